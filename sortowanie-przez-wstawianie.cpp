@@ -1,0 +1,57 @@
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <iostream>
+
+void wypiszTablice(const std::int32_t* tablica, std::int32_t liczbaElementow)
+{
+    for (std::int32_t pozycja = 0; pozycja < liczbaElementow; ++pozycja) {
+        std::cout << tablica[pozycja] << ' ';
+    }
+}
+
+void sortowaniePrzezWstawianie(std::int32_t* tablica, std::int32_t liczbaElementow)
+{
+    for (std::int32_t pozycjaWstawiania = 1; pozycjaWstawiania < liczbaElementow;
+         ++pozycjaWstawiania) {
+        const std::int32_t klucz = tablica[pozycjaWstawiania];
+        std::int32_t pozycjaSkanowania = pozycjaWstawiania - 1;
+        // Pozycję sprawdzamy przed odczytem, więc nic poniżej zera nie jest czytane;
+        // równe elementy zostają na miejscu, stąd stabilność.
+        while (pozycjaSkanowania >= 0 && klucz < tablica[pozycjaSkanowania]) {
+            tablica[pozycjaSkanowania + 1] = tablica[pozycjaSkanowania];
+            --pozycjaSkanowania;
+        }
+        tablica[pozycjaSkanowania + 1] = klucz;
+    }
+}
+
+int main()
+{
+#ifdef SIGPIPE
+    // Zamknięty odbiorca potoku nie może zabić procesu: kod wyjścia ma zawsze wynosić 0.
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+#endif
+
+    std::array<std::int32_t, 4> tablica{9, 7, 5, 2};
+    const auto liczbaElementow = static_cast<std::int32_t>(tablica.size());
+
+    std::cout << "Tablica przed sortowaniem:";
+    wypiszTablice(tablica.data(), liczbaElementow);
+    std::cout << std::endl << std::endl;
+
+    sortowaniePrzezWstawianie(tablica.data(), liczbaElementow);
+
+    std::cout << "Dane posortowane przez wstawianie:";
+    wypiszTablice(tablica.data(), liczbaElementow);
+    std::cout << std::endl << std::endl;
+
+    // Strona kodowa 852: ś = 0x98, ń = 0xE4, ć = 0x86. Literał jest rozcięty po \xE4,
+    // bo inaczej następne "c" zostałoby wchłonięte jako cyfra szesnastkowa.
+    std::cout << "Naci\x98nij ENTER, aby zako\xE4"
+                 "czy\x86..."
+              << std::endl;
+
+    std::cin.get();
+    return 0;
+}

@@ -1,0 +1,315 @@
+#include "child_process.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void throwErrno(const char* what)
+{
+    throw std::system_error{errno, std::generic_category(), what};
+}
+
+struct Pipe {
+    int readEnd = -1;
+    int writeEnd = -1;
+};
+
+// The pipes between the test and the child; unused ones stay at -1.
+struct ChildPipes {
+    Pipe input;
+    Pipe output;
+};
+
+Pipe makePipe()
+{
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        throwErrno("pipe2");
+    }
+    return {ends[0], ends[1]};
+}
+
+void closeIfOpen(int& fd)
+{
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+std::vector<std::string> mergedEnvironment(const ChildOptions& options)
+{
+    std::vector<std::string> merged;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text{*entry};
+        const bool replaced =
+            std::any_of(options.environment.begin(), options.environment.end(),
+                        [&](const auto& setting) { return text.starts_with(setting.first + "="); });
+        if (!replaced) {
+            merged.emplace_back(text);
+        }
+    }
+    for (const auto& [name, value] : options.environment) {
+        merged.push_back(name);
+        merged.back().append("=").append(value);
+    }
+    return merged;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    for (std::string& text : strings) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+int millisecondsUntil(Deadline deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, 60'000));
+}
+
+ExitStatus decode(int waitStatus)
+{
+    if (WIFEXITED(waitStatus)) {
+        return ExitStatus::exitedWith(WEXITSTATUS(waitStatus));
+    }
+    return {ExitStatus::Kind::Signalled, WTERMSIG(waitStatus)};
+}
+
+int openDevice(const char* path, int flags)
+{
+    return open(path, flags); // NOLINT(cppcoreguidelines-pro-type-vararg): POSIX declares it so
+}
+
+// Between fork and exec only async-signal-safe calls are allowed; a failure
+// ends the child with 127, as a shell does for a command it cannot run.
+[[noreturn]] void becomeProgram(const ChildOptions& options, const ChildPipes& pipes,
+                                char* const* argv, char* const* envp)
+{
+    // The program's own handling of a broken pipe is under test, so it must
+    // not inherit an ignored SIGPIPE from whatever started the test.
+    static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+
+    switch (options.input) {
+    case ChildInput::EndOfFile: {
+        const int devNull = openDevice("/dev/null", O_RDONLY);
+        if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0) {
+            _exit(127);
+        }
+        break;
+    }
+    case ChildInput::Pipe:
+        if (dup2(pipes.input.readEnd, STDIN_FILENO) < 0) {
+            _exit(127);
+        }
+        break;
+    case ChildInput::Closed:
+        close(STDIN_FILENO);
+        break;
+    }
+
+    switch (options.output) {
+    case ChildOutput::Pipe:
+    case ChildOutput::BrokenPipe:
+        if (dup2(pipes.output.writeEnd, STDOUT_FILENO) < 0) {
+            _exit(127);
+        }
+        break;
+    case ChildOutput::DeviceFull: {
+        const int devFull = openDevice("/dev/full", O_WRONLY);
+        if (devFull < 0 || dup2(devFull, STDOUT_FILENO) < 0) {
+            _exit(127);
+        }
+        break;
+    }
+    case ChildOutput::Closed:
+        close(STDOUT_FILENO);
+        break;
+    }
+
+    execve(argv[0], argv, envp);
+    _exit(127);
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& stream, const ExitStatus& status)
+{
+    switch (status.kind) {
+    case ExitStatus::Kind::Exited:
+        return stream << "exited with status " << status.value;
+    case ExitStatus::Kind::Signalled:
+        return stream << "killed by signal " << status.value << " (" << strsignal(status.value)
+                      << ")";
+    case ExitStatus::Kind::StillRunning:
+        break;
+    }
+    return stream << "still running";
+}
+
+std::string_view nameOf(ChildOutput output)
+{
+    switch (output) {
+    case ChildOutput::Pipe:
+        return "Pipe";
+    case ChildOutput::BrokenPipe:
+        return "BrokenPipe";
+    case ChildOutput::DeviceFull:
+        return "DeviceFull";
+    case ChildOutput::Closed:
+        return "Closed";
+    }
+    return "Unknown";
+}
+
+void PrintTo(ChildOutput output, std::ostream* stream)
+{
+    *stream << nameOf(output);
+}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildOptions& options)
+{
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+
+    std::vector<std::string> arguments = command;
+    std::vector<char*> argv = pointersTo(arguments);
+    std::vector<std::string> environment = mergedEnvironment(options);
+    std::vector<char*> envp = pointersTo(environment);
+
+    ChildPipes pipes;
+    if (options.input == ChildInput::Pipe) {
+        pipes.input = makePipe();
+    }
+    if (options.output == ChildOutput::Pipe || options.output == ChildOutput::BrokenPipe) {
+        pipes.output = makePipe();
+    }
+    if (options.output == ChildOutput::BrokenPipe) {
+        closeIfOpen(pipes.output.readEnd);
+    }
+
+    pid_ = fork();
+    if (pid_ < 0) {
+        throwErrno("fork");
+    }
+    if (pid_ == 0) {
+        becomeProgram(options, pipes, argv.data(), envp.data());
+    }
+
+    closeIfOpen(pipes.input.readEnd);
+    closeIfOpen(pipes.output.writeEnd);
+    inputFd_ = pipes.input.writeEnd;
+    outputFd_ = pipes.output.readEnd;
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (!status_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    closeIfOpen(inputFd_);
+    closeIfOpen(outputFd_);
+}
+
+// Not const: it changes what the child sees.
+// NOLINTNEXTLINE(readability-make-member-function-const)
+void ChildProcess::writeInput(std::string_view bytes)
+{
+    if (inputFd_ < 0) {
+        throw std::logic_error{"the child's standard input is not a pipe of the test"};
+    }
+    while (!bytes.empty()) {
+        // A child that has already gone shows up as EPIPE, not as a signal:
+        // the constructor makes the test process ignore SIGPIPE.
+        const ssize_t written = write(inputFd_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwErrno("write to the child's standard input");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::string ChildProcess::readOutput(std::size_t size, Deadline deadline)
+{
+    if (outputFd_ < 0) {
+        throw std::logic_error{"the child's standard output is not captured"};
+    }
+    std::array<char, 4096> chunk{};
+    while (output_.size() < size) {
+        pollfd watched{outputFd_, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, millisecondsUntil(deadline));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            break; // deadline
+        }
+        const ssize_t got = read(outputFd_, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break; // end of output
+        }
+        output_.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    return output_;
+}
+
+std::string ChildProcess::readOutputToEnd(Deadline deadline)
+{
+    return readOutput(std::string::npos, deadline);
+}
+
+ExitStatus ChildProcess::poll()
+{
+    if (!status_) {
+        int waitStatus = 0;
+        const pid_t reaped = waitpid(pid_, &waitStatus, WNOHANG);
+        if (reaped < 0) {
+            throwErrno("waitpid");
+        }
+        if (reaped == pid_) {
+            status_ = decode(waitStatus);
+        }
+    }
+    return status_.value_or(ExitStatus{});
+}
+
+ExitStatus ChildProcess::wait(Deadline deadline)
+{
+    using namespace std::chrono_literals;
+    while (!status_ && std::chrono::steady_clock::now() < deadline) {
+        if (poll().kind != ExitStatus::Kind::StillRunning) {
+            break;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    const ExitStatus status = poll();
+    if (status.kind == ExitStatus::Kind::StillRunning) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        status_ = status; // reaped; reported as the hang it was
+    }
+    return status;
+}

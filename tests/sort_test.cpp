@@ -1,0 +1,109 @@
+#include "program_functions.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t countOf(const std::vector<std::int32_t>& values)
+{
+    return static_cast<std::int32_t>(values.size());
+}
+
+TEST(SortWithoutElements, CountBelowTwoNeverTouchesThePointer)
+{
+    // A null pointer makes any element access crash (and the sanitizer build
+    // report it), so returning normally proves that no element was used.
+    for (const std::int32_t count : {1, 0, -1, lowest}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        sortowaniePrzezWstawianie(nullptr, count);
+    }
+}
+
+struct SortCase {
+    std::string name;
+    std::vector<std::int32_t> input;
+    std::vector<std::int32_t> sorted;
+};
+
+void PrintTo(const SortCase& sortCase, std::ostream* stream)
+{
+    *stream << sortCase.name;
+}
+
+class SortTable : public testing::TestWithParam<SortCase> {};
+
+TEST_P(SortTable, SortsInPlaceIntoAscendingOrder)
+{
+    // Exactly sized, so the sanitizer build reports any access past either end.
+    std::vector<std::int32_t> values = GetParam().input;
+    sortowaniePrzezWstawianie(values.data(), countOf(values));
+    EXPECT_EQ(values, GetParam().sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortTable,
+    testing::Values(SortCase{"single", {42}, {42}}, SortCase{"two_descending", {2, 1}, {1, 2}},
+                    SortCase{"two_ascending", {1, 2}, {1, 2}},
+                    SortCase{"two_equal", {3, 3}, {3, 3}},
+                    SortCase{"ascending", {-3, 0, 1, 5, 8}, {-3, 0, 1, 5, 8}},
+                    SortCase{"descending", {8, 5, 1, 0, -3}, {-3, 0, 1, 5, 8}},
+                    SortCase{"duplicates", {3, 1, 3, 2, 1, 3}, {1, 1, 2, 3, 3, 3}},
+                    // A comparison by subtraction overflows on these.
+                    SortCase{"extremes",
+                             {highest, 0, lowest, -1, 1, lowest, highest},
+                             {lowest, lowest, -1, 0, 1, highest, highest}},
+                    SortCase{"demonstration_array", {9, 7, 5, 2}, {2, 5, 7, 9}}),
+    [](const testing::TestParamInfo<SortCase>& testCase) { return testCase.param.name; });
+
+struct ValueRange {
+    std::int32_t low;
+    std::int32_t high;
+};
+
+std::vector<std::int32_t> randomValues(std::mt19937& engine, ValueRange range, std::size_t length)
+{
+    std::uniform_int_distribution<std::int32_t> distribution{range.low, range.high};
+    std::vector<std::int32_t> values(length);
+    std::generate(values.begin(), values.end(), [&] { return distribution(engine); });
+    return values;
+}
+
+TEST(SortRandom, MatchesStableSortAndLeavesElementsPastTheCountAlone)
+{
+    // A fixed seed keeps a failure reproducible.
+    std::mt19937 engine{20261215U}; // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    constexpr std::size_t guardLength = 3;
+    for (std::size_t length = 0; length <= 300; length += (length < 40 ? 1 : 37)) {
+        // Full range, and a narrow one so that equal values are frequent.
+        for (const ValueRange range : {ValueRange{lowest, highest}, ValueRange{-2, 2}}) {
+            SCOPED_TRACE("length " + std::to_string(length) + ", values " +
+                         std::to_string(range.low) + ".." + std::to_string(range.high));
+            for (int round = 0; round < 20; ++round) {
+                std::vector<std::int32_t> buffer =
+                    randomValues(engine, range, length + guardLength);
+                std::vector<std::int32_t> expected = buffer;
+                std::stable_sort(expected.begin(),
+                                 expected.begin() + static_cast<std::ptrdiff_t>(length));
+
+                sortowaniePrzezWstawianie(buffer.data(), static_cast<std::int32_t>(length));
+
+                ASSERT_EQ(buffer, expected)
+                    << "the first " << length << " elements must be sorted, the " << guardLength
+                    << " after them unchanged";
+            }
+        }
+    }
+}
+
+} // namespace
