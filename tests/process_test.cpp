@@ -1,9 +1,6 @@
 // The real program, run as a child process the way its users and their
-// shells run it. The program, an optional launcher for it (an emulator such
-// as Wine) and the line end its platform writes come from the environment:
-//   PROGRAM_UNDER_TEST    path of the program
-//   PROGRAM_LAUNCHER      path of a launcher to run it with, if any
-//   TRANSCRIPT_LINE_END   LF (default) or CRLF
+// shells run it. Which program, and how its platform writes, come from the
+// command line (see main below), so that one suite serves every build of it.
 #include "child_process.hpp"
 #include "expected_transcript.hpp"
 
@@ -11,13 +8,28 @@
 
 #include <chrono>
 #include <clocale>
-#include <cstdlib>
+#include <iostream>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
+
+struct ProgramUnderTest {
+    std::vector<std::string> command; // a launcher such as Wine, if any, then the program
+    std::string lineEnd = "\n";
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
+ProgramUnderTest& programUnderTest()
+{
+    static ProgramUnderTest program;
+    return program;
+}
 
 // Only a guard against hangs, generous enough for an emulator's start.
 Deadline hangGuard()
@@ -25,25 +37,15 @@ Deadline hangGuard()
     return std::chrono::steady_clock::now() + 120s;
 }
 
-std::string fromEnvironment(const char* name)
+const std::vector<std::string>& programCommand()
 {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string{} : std::string{value};
-}
-
-std::vector<std::string> programCommand()
-{
-    std::vector<std::string> command;
-    if (const std::string launcher = fromEnvironment("PROGRAM_LAUNCHER"); !launcher.empty()) {
-        command.push_back(launcher);
-    }
-    command.push_back(fromEnvironment("PROGRAM_UNDER_TEST"));
-    return command;
+    return programUnderTest().command;
 }
 
 ChildOptions wiredAs(ChildInput input, ChildOutput output = ChildOutput::Pipe)
 {
     ChildOptions options;
+    options.environment = programUnderTest().environment;
     options.input = input;
     options.output = output;
     return options;
@@ -51,15 +53,14 @@ ChildOptions wiredAs(ChildInput input, ChildOutput output = ChildOutput::Pipe)
 
 std::string transcript()
 {
-    return expectedTranscript(fromEnvironment("TRANSCRIPT_LINE_END") == "CRLF" ? "\r\n" : "\n");
+    return expectedTranscript(programUnderTest().lineEnd);
 }
 
 class Program : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(fromEnvironment("PROGRAM_UNDER_TEST").empty())
-            << "PROGRAM_UNDER_TEST must name the program to run";
+        ASSERT_FALSE(programCommand().empty()) << "--program must name the program to run";
     }
 };
 
@@ -104,7 +105,8 @@ TEST_F(Program, WritesTheSameBytesInAPolishUtf8Locale)
     static_cast<void>(std::setlocale(LC_ALL, "C"));
 
     ChildOptions options = wiredAs(ChildInput::EndOfFile);
-    options.environment = {{"LANG", polish}, {"LC_ALL", polish}};
+    options.environment.emplace_back("LANG", polish);
+    options.environment.emplace_back("LC_ALL", polish);
     ChildProcess program{programCommand(), options};
     EXPECT_EQ(program.readOutputToEnd(hangGuard()), transcript());
     EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(0));
@@ -117,7 +119,7 @@ TEST_F(Program, WritesTheTranscriptAndExitsWithZeroWhenInputIsClosed)
     EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(0));
 }
 
-class FailingOutput : public testing::TestWithParam<ChildOutput> {};
+class FailingOutput : public Program, public testing::WithParamInterface<ChildOutput> {};
 
 TEST_P(FailingOutput, NeitherKillsNorStallsTheProgram)
 {
@@ -132,4 +134,48 @@ INSTANTIATE_TEST_SUITE_P(Program, FailingOutput,
                              return std::string{nameOf(testCase.param)};
                          });
 
+// Reads --launcher=PATH, --program=PATH, --line-end=LF|CRLF and any number of
+// --env=NAME=VALUE (set for the program) from what Google Test leaves over.
+bool configure(std::span<char*> arguments)
+{
+    ProgramUnderTest& program = programUnderTest();
+    std::string launcher;
+    std::string path;
+    for (const std::string_view argument : arguments.subspan(1)) {
+        const auto equals = argument.find('=');
+        const std::string_view option = argument.substr(0, equals);
+        const std::string_view text =
+            equals == std::string_view::npos ? std::string_view{} : argument.substr(equals + 1);
+        const auto nameEnd = text.find('=');
+        if (option == "--launcher" && !text.empty()) {
+            launcher = text;
+        } else if (option == "--program" && !text.empty()) {
+            path = text;
+        } else if (option == "--line-end" && (text == "LF" || text == "CRLF")) {
+            program.lineEnd = text == "CRLF" ? "\r\n" : "\n";
+        } else if (option == "--env" && nameEnd != std::string_view::npos) {
+            program.environment.emplace_back(text.substr(0, nameEnd), text.substr(nameEnd + 1));
+        } else {
+            std::cerr << "process_tests: unknown argument " << argument << "\n";
+            return false;
+        }
+    }
+    if (!launcher.empty()) {
+        program.command.push_back(launcher);
+    }
+    if (!path.empty()) {
+        program.command.push_back(path);
+    }
+    return true;
+}
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (!configure(std::span{argv, static_cast<std::size_t>(argc)})) {
+        return 2;
+    }
+    return RUN_ALL_TESTS();
+}

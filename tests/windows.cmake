@@ -1,0 +1,59 @@
+# The Windows program, cross-built with MinGW-w64 in a sub-build of this one,
+# checked for DLLs that Windows lacks, and run under Wine by the same process
+# tests as the native program. Whatever is missing here is reported as a
+# skipped test, never as a pass.
+include(ExternalProject)
+
+function(add_skipped_test name reason)
+  message(NOTICE "Skipping ${name}: ${reason}")
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "SKIPPED: ${reason}")
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
+endfunction()
+
+find_program(MINGW_CXX x86_64-w64-mingw32-g++-posix)
+find_program(MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
+find_program(WINE64 NAMES wine64 wine PATHS /usr/lib/wine)
+
+if(NOT MINGW_CXX OR NOT MINGW_OBJDUMP)
+  set(reason "x86_64-w64-mingw32-g++-posix not found (apt-get install g++-mingw-w64-x86-64-posix)")
+  add_skipped_test(windows.cross_build "${reason}")
+  add_skipped_test(windows.under_wine "no Windows program to run: ${reason}")
+  return()
+endif()
+
+set(windows_build_dir ${CMAKE_BINARY_DIR}/windows)
+set(windows_program ${windows_build_dir}/sortowanie-przez-wstawianie.exe)
+ExternalProject_Add(
+  windows_program
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${windows_build_dir}
+  CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/mingw-w64-x86_64.cmake
+             -DCMAKE_BUILD_TYPE=Release
+             -DBUILD_TESTING=OFF
+             -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  BUILD_BYPRODUCTS ${windows_program})
+
+add_test(NAME windows.imports_only_system_dlls
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MINGW_OBJDUMP} -DPROGRAM=${windows_program} -P
+                 ${PROJECT_SOURCE_DIR}/cmake/CheckWindowsImports.cmake)
+
+if(NOT WINE64)
+  add_skipped_test(windows.under_wine "wine64 not found (apt-get install wine64)")
+  return()
+endif()
+
+# Wine keeps its state in a prefix; this one lives in the build tree, and is
+# made once, before the tests, because its first start takes several seconds.
+set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
+add_test(NAME windows.wine_prefix COMMAND ${WINE64} wineboot --init)
+set_tests_properties(windows.wine_prefix PROPERTIES ENVIRONMENT "WINEPREFIX=${wine_prefix};WINEDEBUG=-all"
+                                                    FIXTURES_SETUP wine_prefix)
+
+# Text mode turns every line feed into CR LF; every other byte is the same.
+add_process_tests(
+  windows
+  ARGS "--launcher=${WINE64}" "--program=${windows_program}" "--line-end=CRLF"
+       "--env=WINEPREFIX=${wine_prefix}" "--env=WINEDEBUG=-all"
+  PROPERTIES FIXTURES_REQUIRED wine_prefix)
