@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <iostream>
-#include <iterator>
 #include <limits>
 #include <ostream>
 #include <sstream>
@@ -82,9 +81,9 @@ TEST_P(Demonstration, WritesTheTranscriptConsumesOneCharacterAndReturnsZero)
     }
     EXPECT_EQ(status, 0);
     EXPECT_EQ(output.str(), expectedTranscript("\n"));
-    input.clear();
-    const std::string rest{std::istreambuf_iterator<char>{input}, {}};
-    EXPECT_EQ(rest, GetParam().leftUnread);
+    input.clear(); // a read at the end sets eofbit, and tellg needs a good stream
+    const auto consumed = static_cast<std::size_t>(input.tellg());
+    EXPECT_EQ(input.str().substr(consumed), GetParam().leftUnread);
 }
 
 // Whitespace counts as the character: a bare Enter ends the wait on its own.
