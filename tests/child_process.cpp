@@ -93,13 +93,27 @@ ExitStatus decode(int waitStatus)
     return {ExitStatus::Kind::Signalled, WTERMSIG(waitStatus)};
 }
 
+// Close-on-exec, so that only the descriptor it is duplicated to reaches the program.
 int openDevice(const char* path, int flags)
 {
-    return open(path, flags); // NOLINT(cppcoreguidelines-pro-type-vararg): POSIX declares it so
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares open so
+    return open(path, flags | O_CLOEXEC);
 }
 
 // Between fork and exec only async-signal-safe calls are allowed; a failure
 // ends the child with 127, as a shell does for a command it cannot run.
+void wireOrExit(int fd, int standardFd)
+{
+    // When the test runs without that standard descriptor, a new one can take
+    // its number; dup2 then changes nothing, so the close-on-exec flag has to
+    // be cleared by hand.
+    const bool wired =
+        fd == standardFd ? fcntl(fd, F_SETFD, 0) == 0 : fd >= 0 && dup2(fd, standardFd) >= 0;
+    if (!wired) {
+        _exit(127);
+    }
+}
+
 [[noreturn]] void becomeProgram(const ChildOptions& options, const ChildPipes& pipes,
                                 char* const* argv, char* const* envp)
 {
@@ -108,17 +122,11 @@ int openDevice(const char* path, int flags)
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
 
     switch (options.input) {
-    case ChildInput::EndOfFile: {
-        const int devNull = openDevice("/dev/null", O_RDONLY);
-        if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0) {
-            _exit(127);
-        }
+    case ChildInput::EndOfFile:
+        wireOrExit(openDevice("/dev/null", O_RDONLY), STDIN_FILENO);
         break;
-    }
     case ChildInput::Pipe:
-        if (dup2(pipes.input.readEnd, STDIN_FILENO) < 0) {
-            _exit(127);
-        }
+        wireOrExit(pipes.input.readEnd, STDIN_FILENO);
         break;
     case ChildInput::Closed:
         close(STDIN_FILENO);
@@ -128,17 +136,11 @@ int openDevice(const char* path, int flags)
     switch (options.output) {
     case ChildOutput::Pipe:
     case ChildOutput::BrokenPipe:
-        if (dup2(pipes.output.writeEnd, STDOUT_FILENO) < 0) {
-            _exit(127);
-        }
+        wireOrExit(pipes.output.writeEnd, STDOUT_FILENO);
         break;
-    case ChildOutput::DeviceFull: {
-        const int devFull = openDevice("/dev/full", O_WRONLY);
-        if (devFull < 0 || dup2(devFull, STDOUT_FILENO) < 0) {
-            _exit(127);
-        }
+    case ChildOutput::DeviceFull:
+        wireOrExit(openDevice("/dev/full", O_WRONLY), STDOUT_FILENO);
         break;
-    }
     case ChildOutput::Closed:
         close(STDOUT_FILENO);
         break;
