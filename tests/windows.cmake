@@ -46,14 +46,15 @@ endif()
 
 # Wine keeps its state in a prefix; this one lives in the build tree, and is
 # made once, before the tests, because its first start takes several seconds.
-set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
+set(wine_environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix" "WINEDEBUG=-all")
 add_test(NAME windows.wine_prefix COMMAND ${WINE64} wineboot --init)
-set_tests_properties(windows.wine_prefix PROPERTIES ENVIRONMENT "WINEPREFIX=${wine_prefix};WINEDEBUG=-all"
+set_tests_properties(windows.wine_prefix PROPERTIES ENVIRONMENT "${wine_environment}"
                                                     FIXTURES_SETUP wine_prefix)
 
 # Text mode turns every line feed into CR LF; every other byte is the same.
+list(TRANSFORM wine_environment PREPEND "--env=" OUTPUT_VARIABLE wine_environment_arguments)
 add_process_tests(
   windows
   ARGS "--launcher=${WINE64}" "--program=${windows_program}" "--line-end=CRLF"
-       "--env=WINEPREFIX=${wine_prefix}" "--env=WINEDEBUG=-all"
+       ${wine_environment_arguments}
   PROPERTIES FIXTURES_REQUIRED wine_prefix)
