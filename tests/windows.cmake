@@ -2,6 +2,13 @@
 # checked for DLLs that Windows lacks, and run under Wine by the same process
 # tests as the native program. Whatever is missing here is reported as a
 # skipped test, never as a pass.
+option(SORTOWANIE_TEST_WINDOWS
+       "Cross-build the Windows program and test it under Wine. Its build is the same whatever \
+this build's compiler or flags, so one build tree that tests it is enough" ON)
+if(NOT SORTOWANIE_TEST_WINDOWS)
+  return()
+endif()
+
 include(ExternalProject)
 
 function(add_skipped_test name reason)
