@@ -20,6 +20,7 @@ endfunction()
 find_program(MINGW_CXX x86_64-w64-mingw32-g++-posix)
 find_program(MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
 find_program(WINE64 NAMES wine64 wine PATHS /usr/lib/wine)
+find_program(WINESERVER NAMES wineserver PATHS /usr/lib/wine)
 
 if(NOT MINGW_CXX OR NOT MINGW_OBJDUMP)
   set(reason "x86_64-w64-mingw32-g++-posix not found (apt-get install g++-mingw-w64-x86-64-posix)")
@@ -36,8 +37,9 @@ ExternalProject_Add(
   BINARY_DIR ${windows_build_dir}
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/mingw-w64-x86_64.cmake
              -DCMAKE_BUILD_TYPE=Release
-             -DBUILD_TESTING=OFF
              -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+  # The sub-build's own make knows what is out of date; asking it costs a
+  # fraction of a second.
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${windows_program})
@@ -46,17 +48,23 @@ add_test(NAME windows.imports_only_system_dlls
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MINGW_OBJDUMP} -DPROGRAM=${windows_program} -P
                  ${PROJECT_SOURCE_DIR}/cmake/CheckWindowsImports.cmake)
 
-if(NOT WINE64)
+if(NOT WINE64 OR NOT WINESERVER)
   add_skipped_test(windows.under_wine "wine64 not found (apt-get install wine64)")
   return()
 endif()
 
-# Wine keeps its state in a prefix; this one lives in the build tree, and is
-# made once, before the tests, because its first start takes several seconds.
-set(wine_environment "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix" "WINEDEBUG=-all")
-add_test(NAME windows.wine_prefix COMMAND ${WINE64} wineboot --init)
-set_tests_properties(windows.wine_prefix PROPERTIES ENVIRONMENT "${wine_environment}"
-                                                    FIXTURES_SETUP wine_prefix)
+# One Wine session for the whole run, in a prefix of the build tree's own:
+# started before the first Wine test and stopped after the last. Booting the
+# prefix and its system processes costs seconds, and is paid once this way.
+set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
+set(wine_environment "WINEPREFIX=${wine_prefix}" "WINEDEBUG=-all")
+set(wine_session ${PROJECT_SOURCE_DIR}/tests/wine-session ${WINE64} ${WINESERVER})
+add_test(NAME windows.wine_start COMMAND ${wine_session} start)
+add_test(NAME windows.wine_stop COMMAND ${wine_session} stop)
+set_tests_properties(windows.wine_start PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(windows.wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+set_tests_properties(windows.wine_start windows.wine_stop PROPERTIES ENVIRONMENT
+                                                                     "${wine_environment}")
 
 # Text mode turns every line feed into CR LF; every other byte is the same.
 list(TRANSFORM wine_environment PREPEND "--env=" OUTPUT_VARIABLE wine_environment_arguments)
@@ -64,4 +72,4 @@ add_process_tests(
   windows
   ARGS "--launcher=${WINE64}" "--program=${windows_program}" "--line-end=CRLF"
        ${wine_environment_arguments}
-  PROPERTIES FIXTURES_REQUIRED wine_prefix)
+  PROPERTIES FIXTURES_REQUIRED wine)
