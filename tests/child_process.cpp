@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -29,7 +30,25 @@ struct Pipe {
 struct ChildPipes {
     Pipe input;
     Pipe output;
+    Pipe error;
 };
+
+// Moves a descriptor above the standard ones, which the child's wiring
+// overwrites: a test process started without one of them would otherwise get
+// a pipe end in its place.
+int aboveStandardDescriptors(int fd)
+{
+    if (fd > STDERR_FILENO) {
+        return fd;
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX declares fcntl so
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(fd);
+    if (moved < 0) {
+        throwErrno("fcntl(F_DUPFD_CLOEXEC)");
+    }
+    return moved;
+}
 
 Pipe makePipe()
 {
@@ -37,7 +56,8 @@ Pipe makePipe()
     if (pipe2(ends.data(), O_CLOEXEC) != 0) {
         throwErrno("pipe2");
     }
-    return {ends[0], ends[1]};
+    const int readEnd = aboveStandardDescriptors(ends[0]);
+    return {readEnd, aboveStandardDescriptors(ends[1])};
 }
 
 void closeIfOpen(int& fd)
@@ -78,11 +98,29 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings)
     return pointers;
 }
 
+// Rounded up, so that a wait that times out has reached the deadline.
 int millisecondsUntil(Deadline deadline)
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, 60'000));
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
+        left.count(), 0, std::numeric_limits<int>::max()));
+}
+
+// Reads what one poll found on `fd` into `text`; closes `fd` (and sets it to
+// -1) at the end of the stream.
+void readReported(const pollfd& watched, int& fd, std::string& text)
+{
+    if (fd < 0 || (watched.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+        return;
+    }
+    std::array<char, 4096> chunk{};
+    const ssize_t got = read(fd, chunk.data(), chunk.size());
+    if (got > 0) {
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+        closeIfOpen(fd);
+    }
 }
 
 ExitStatus decode(int waitStatus)
@@ -146,6 +184,8 @@ void wireOrExit(int fd, int standardFd)
         break;
     }
 
+    wireOrExit(pipes.error.writeEnd, STDERR_FILENO);
+
     execve(argv[0], argv, envp);
     _exit(127);
 }
@@ -205,6 +245,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
     if (options.output == ChildOutput::BrokenPipe) {
         closeIfOpen(pipes.output.readEnd);
     }
+    pipes.error = makePipe();
 
     pid_ = fork();
     if (pid_ < 0) {
@@ -216,8 +257,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
 
     closeIfOpen(pipes.input.readEnd);
     closeIfOpen(pipes.output.writeEnd);
+    closeIfOpen(pipes.error.writeEnd);
     inputFd_ = pipes.input.writeEnd;
     outputFd_ = pipes.output.readEnd;
+    outputCaptured_ = outputFd_ >= 0;
+    errorFd_ = pipes.error.readEnd;
 }
 
 ChildProcess::~ChildProcess()
@@ -228,6 +272,7 @@ ChildProcess::~ChildProcess()
     }
     closeIfOpen(inputFd_);
     closeIfOpen(outputFd_);
+    closeIfOpen(errorFd_);
 }
 
 // Not const: it changes what the child sees.
@@ -251,29 +296,31 @@ void ChildProcess::writeInput(std::string_view bytes)
     }
 }
 
+bool ChildProcess::readWhatArrives(Deadline deadline)
+{
+    // poll skips the descriptors that are already closed (-1).
+    std::array<pollfd, 2> watched{pollfd{outputFd_, POLLIN, 0}, pollfd{errorFd_, POLLIN, 0}};
+    int ready = 0;
+    while (ready <= 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        ready = ::poll(watched.data(), watched.size(), millisecondsUntil(deadline));
+        if (ready < 0 && errno != EINTR) {
+            throwErrno("poll");
+        }
+    }
+    readReported(watched[0], outputFd_, output_);
+    readReported(watched[1], errorFd_, error_);
+    return true;
+}
+
 std::string ChildProcess::readOutput(std::size_t size, Deadline deadline)
 {
-    if (outputFd_ < 0) {
+    if (!outputCaptured_) {
         throw std::logic_error{"the child's standard output is not captured"};
     }
-    std::array<char, 4096> chunk{};
-    while (output_.size() < size) {
-        pollfd watched{outputFd_, POLLIN, 0};
-        const int ready = ::poll(&watched, 1, millisecondsUntil(deadline));
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ready <= 0) {
-            break; // deadline
-        }
-        const ssize_t got = read(outputFd_, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break; // end of output
-        }
-        output_.append(chunk.data(), static_cast<std::size_t>(got));
+    while (output_.size() < size && outputFd_ >= 0 && readWhatArrives(deadline)) {
     }
     return output_;
 }
@@ -281,6 +328,13 @@ std::string ChildProcess::readOutput(std::size_t size, Deadline deadline)
 std::string ChildProcess::readOutputToEnd(Deadline deadline)
 {
     return readOutput(std::string::npos, deadline);
+}
+
+std::string ChildProcess::readErrorToEnd(Deadline deadline)
+{
+    while (errorFd_ >= 0 && readWhatArrives(deadline)) {
+    }
+    return error_;
 }
 
 ExitStatus ChildProcess::poll()

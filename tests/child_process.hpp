@@ -47,6 +47,8 @@ std::ostream& operator<<(std::ostream& stream, const ExitStatus& status);
 
 using Deadline = std::chrono::steady_clock::time_point;
 
+// The child's standard error is always a pipe of the test's, read alongside
+// standard output so that the child never blocks on either.
 class ChildProcess {
 public:
     ChildProcess(const std::vector<std::string>& command, const ChildOptions& options);
@@ -63,6 +65,9 @@ public:
     // output ends, or the deadline passes; returns everything read so far.
     std::string readOutput(std::size_t size, Deadline deadline);
     std::string readOutputToEnd(Deadline deadline);
+    // Reads standard error until it ends or the deadline passes; returns
+    // everything read from it.
+    std::string readErrorToEnd(Deadline deadline);
 
     // The status now, without waiting.
     ExitStatus poll();
@@ -71,10 +76,17 @@ public:
     ExitStatus wait(Deadline deadline);
 
 private:
+    // Waits until either stream has something to read or has ended, and
+    // reads it; false once the deadline has passed.
+    bool readWhatArrives(Deadline deadline);
+
     pid_t pid_ = -1;
     int inputFd_ = -1;
-    int outputFd_ = -1;
+    int outputFd_ = -1; // -1 too once the output has ended
+    bool outputCaptured_ = false;
+    int errorFd_ = -1;
     std::string output_;
+    std::string error_;
     std::optional<ExitStatus> status_;
 };
 

@@ -62,13 +62,21 @@ protected:
     {
         ASSERT_FALSE(programCommand().empty()) << "--program must name the program to run";
     }
+
+    // How every run ends, however it is wired: the program writes nothing but
+    // its console text, and exits with 0.
+    static void expectQuietEndWithZero(ChildProcess& program)
+    {
+        EXPECT_EQ(program.readErrorToEnd(hangGuard()), "") << "on standard error";
+        EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(0));
+    }
 };
 
 TEST_F(Program, WritesTheTranscriptAndExitsWithZeroWhenInputIsAtEndOfFile)
 {
     ChildProcess program{programCommand(), wiredAs(ChildInput::EndOfFile)};
     EXPECT_EQ(program.readOutputToEnd(hangGuard()), transcript());
-    EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(0));
+    expectQuietEndWithZero(program);
 }
 
 TEST_F(Program, EndsAfterOneLineOfSeveralCharactersWhileInputStaysOpen)
@@ -77,7 +85,7 @@ TEST_F(Program, EndsAfterOneLineOfSeveralCharactersWhileInputStaysOpen)
     program.writeInput("abc\n");
     // Input is left open: the program must end on the line alone.
     EXPECT_EQ(program.readOutputToEnd(hangGuard()), transcript());
-    EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(0));
+    expectQuietEndWithZero(program);
 }
 
 TEST_F(Program, WritesEveryByteBeforeWaitingAndEndsOnEnter)
@@ -92,7 +100,7 @@ TEST_F(Program, WritesEveryByteBeforeWaitingAndEndsOnEnter)
 
     program.writeInput("\n");
     EXPECT_EQ(program.readOutputToEnd(hangGuard()), expected) << "nothing more after Enter";
-    EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(0));
+    expectQuietEndWithZero(program);
 }
 
 TEST_F(Program, WritesTheSameBytesInAPolishUtf8Locale)
@@ -109,14 +117,14 @@ TEST_F(Program, WritesTheSameBytesInAPolishUtf8Locale)
     options.environment.emplace_back("LC_ALL", polish);
     ChildProcess program{programCommand(), options};
     EXPECT_EQ(program.readOutputToEnd(hangGuard()), transcript());
-    EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(0));
+    expectQuietEndWithZero(program);
 }
 
 TEST_F(Program, WritesTheTranscriptAndExitsWithZeroWhenInputIsClosed)
 {
     ChildProcess program{programCommand(), wiredAs(ChildInput::Closed)};
     EXPECT_EQ(program.readOutputToEnd(hangGuard()), transcript());
-    EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(0));
+    expectQuietEndWithZero(program);
 }
 
 class FailingOutput : public Program, public testing::WithParamInterface<ChildOutput> {};
@@ -124,7 +132,7 @@ class FailingOutput : public Program, public testing::WithParamInterface<ChildOu
 TEST_P(FailingOutput, NeitherKillsNorStallsTheProgram)
 {
     ChildProcess program{programCommand(), wiredAs(ChildInput::EndOfFile, GetParam())};
-    EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(0));
+    expectQuietEndWithZero(program);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, FailingOutput,
