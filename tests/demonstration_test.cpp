@@ -1,6 +1,7 @@
 // The printer and the whole demonstration, run inside the test process with
 // the standard streams pointed at string buffers.
 #include "expected_transcript.hpp"
+#include "guarded_array.hpp"
 #include "program_functions.hpp"
 #include "stream_redirect.hpp"
 
@@ -32,7 +33,7 @@ TEST(PrintArray, WritesNothingForACountBelowOne)
     }
 }
 
-TEST(PrintArray, WritesEachValueInDecimalFollowedByTheSeparator)
+TEST(PrintArray, WritesEachValueInDecimalFollowedByTheSeparatorReadingOnlyTheArray)
 {
     struct Case {
         std::vector<std::int32_t> values;
@@ -46,8 +47,12 @@ TEST(PrintArray, WritesEachValueInDecimalFollowedByTheSeparator)
           std::numeric_limits<std::int32_t>::max()},
          "-2147483648 1000000 2147483647 "},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(printed(c.values.data(), static_cast<std::int32_t>(c.values.size())), c.text);
+    // A read one element outside the array faults, at whichever end it is.
+    for (const GuardedEdge edge : bothGuardedEdges) {
+        for (const Case& c : cases) {
+            GuardedArray values{c.values, edge};
+            EXPECT_EQ(printed(values.data(), values.count()), c.text) << nameOf(edge);
+        }
     }
 }
 
@@ -55,6 +60,70 @@ TEST(PrintArray, ReadsOnlyTheCountedElements)
 {
     const std::vector<std::int32_t> values{1, 2, 3};
     EXPECT_EQ(printed(values.data(), 2), "1 2 ");
+}
+
+// Remembers how much had been written each time the stream was flushed.
+class FlushRecordingBuffer : public std::stringbuf {
+public:
+    [[nodiscard]] const std::vector<std::size_t>& flushedAt() const { return flushedAt_; }
+
+protected:
+    int sync() override
+    {
+        flushedAt_.push_back(view().size());
+        return std::stringbuf::sync();
+    }
+
+private:
+    std::vector<std::size_t> flushedAt_;
+};
+
+// Every offset just past a line feed of `text`.
+std::vector<std::size_t> lineEnds(const std::string& text)
+{
+    std::vector<std::size_t> ends;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        ends.push_back(at + 1);
+    }
+    return ends;
+}
+
+struct DemonstrationRun {
+    int status = -1;
+    std::string output;
+    std::vector<std::size_t> flushedAt;
+    std::string error;
+    std::string log;
+    std::string unreadInput;
+};
+
+// The whole run, with all four standard streams redirected. Standard input
+// is untied from standard output for it: a tied stream would flush the
+// output before reading and so hide every flush that the program leaves out.
+DemonstrationRun runDemonstration(const std::string& typed)
+{
+    FlushRecordingBuffer output;
+    std::ostringstream error;
+    std::ostringstream log;
+    std::istringstream input{typed};
+    DemonstrationRun run;
+    std::ostream* const tiedTo = std::cin.tie(nullptr);
+    {
+        const StreamRedirect redirectOutput{std::cout, &output};
+        const StreamRedirect redirectError{std::cerr, error.rdbuf()};
+        const StreamRedirect redirectLog{std::clog, log.rdbuf()};
+        const StreamRedirect redirectInput{std::cin, input.rdbuf()};
+        run.status = demonstrationMain();
+    }
+    std::cin.tie(tiedTo);
+
+    run.output = output.str();
+    run.flushedAt = output.flushedAt();
+    run.error = error.str();
+    run.log = log.str();
+    input.clear(); // a read at the end sets eofbit, and tellg needs a good stream
+    run.unreadInput = typed.substr(static_cast<std::size_t>(input.tellg()));
+    return run;
 }
 
 struct WaitCase {
@@ -69,21 +138,18 @@ void PrintTo(const WaitCase& waitCase, std::ostream* stream)
 
 class Demonstration : public testing::TestWithParam<WaitCase> {};
 
-TEST_P(Demonstration, WritesTheTranscriptConsumesOneCharacterAndReturnsZero)
+TEST_P(Demonstration, WritesTheTranscriptFlushingEachLineConsumesOneCharacterAndReturnsZero)
 {
-    std::ostringstream output;
-    std::istringstream input{GetParam().typed};
-    int status = -1;
-    {
-        const StreamRedirect redirectOutput{std::cout, output.rdbuf()};
-        const StreamRedirect redirectInput{std::cin, input.rdbuf()};
-        status = demonstrationMain();
-    }
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(output.str(), expectedTranscript("\n"));
-    input.clear(); // a read at the end sets eofbit, and tellg needs a good stream
-    const auto consumed = static_cast<std::size_t>(input.tellg());
-    EXPECT_EQ(input.str().substr(consumed), GetParam().leftUnread);
+    const DemonstrationRun run = runDemonstration(GetParam().typed);
+
+    EXPECT_EQ(run.status, 0);
+    const std::string transcript = expectedTranscript("\n");
+    EXPECT_EQ(run.output, transcript);
+    EXPECT_EQ(run.flushedAt, lineEnds(transcript))
+        << "the output must be flushed at each line end, and only there";
+    EXPECT_EQ(run.error, "") << "on std::cerr";
+    EXPECT_EQ(run.log, "") << "on std::clog";
+    EXPECT_EQ(run.unreadInput, GetParam().leftUnread);
 }
 
 // Whitespace counts as the character: a bare Enter ends the wait on its own.

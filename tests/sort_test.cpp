@@ -1,3 +1,5 @@
+#include "allocation_counter.hpp"
+#include "guarded_array.hpp"
 #include "program_functions.hpp"
 
 #include <gtest/gtest.h>
@@ -14,11 +16,6 @@ namespace {
 
 constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
-
-std::int32_t countOf(const std::vector<std::int32_t>& values)
-{
-    return static_cast<std::int32_t>(values.size());
-}
 
 TEST(SortWithoutElements, CountBelowTwoNeverTouchesThePointer)
 {
@@ -43,17 +40,23 @@ void PrintTo(const SortCase& sortCase, std::ostream* stream)
 
 class SortTable : public testing::TestWithParam<SortCase> {};
 
-TEST_P(SortTable, SortsInPlaceIntoAscendingOrder)
+TEST_P(SortTable, SortsInPlaceIntoAscendingOrderWithinTheArrayAndWithoutAllocating)
 {
-    // Exactly sized, so the sanitizer build reports any access past either end.
-    std::vector<std::int32_t> values = GetParam().input;
-    sortowaniePrzezWstawianie(values.data(), countOf(values));
-    EXPECT_EQ(values, GetParam().sorted);
+    // An access one element outside the array faults, at whichever end it is.
+    for (const GuardedEdge edge : bothGuardedEdges) {
+        SCOPED_TRACE(nameOf(edge));
+        GuardedArray values{GetParam().input, edge};
+        const AllocationCounter allocations;
+        sortowaniePrzezWstawianie(values.data(), values.count());
+        EXPECT_EQ(allocations.count(), 0U);
+        EXPECT_EQ(values.values(), GetParam().sorted);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortTable,
-    testing::Values(SortCase{"single", {42}, {42}}, SortCase{"two_descending", {2, 1}, {1, 2}},
+    testing::Values(SortCase{"empty", {}, {}}, SortCase{"single", {42}, {42}},
+                    SortCase{"two_descending", {2, 1}, {1, 2}},
                     SortCase{"two_ascending", {1, 2}, {1, 2}},
                     SortCase{"two_equal", {3, 3}, {3, 3}},
                     SortCase{"ascending", {-3, 0, 1, 5, 8}, {-3, 0, 1, 5, 8}},
@@ -79,7 +82,7 @@ std::vector<std::int32_t> randomValues(std::mt19937& engine, ValueRange range, s
     return values;
 }
 
-TEST(SortRandom, MatchesStableSortAndLeavesElementsPastTheCountAlone)
+TEST(SortRandom, SortsLikeStdSortAndLeavesElementsPastTheCountAlone)
 {
     // A fixed seed keeps a failure reproducible.
     std::mt19937 engine{20261215U}; // NOLINT(cert-msc32-c,cert-msc51-cpp)
@@ -93,8 +96,7 @@ TEST(SortRandom, MatchesStableSortAndLeavesElementsPastTheCountAlone)
                 std::vector<std::int32_t> buffer =
                     randomValues(engine, range, length + guardLength);
                 std::vector<std::int32_t> expected = buffer;
-                std::stable_sort(expected.begin(),
-                                 expected.begin() + static_cast<std::ptrdiff_t>(length));
+                std::sort(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(length));
 
                 sortowaniePrzezWstawianie(buffer.data(), static_cast<std::int32_t>(length));
 
