@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <random>
@@ -135,6 +136,21 @@ bool everySortSorts()
     return allSorted;
 }
 
+// What the times were measured with, for whoever reads them later: the
+// compiler (from the build) and, where Linux tells it, the processor.
+void describeTheSetting()
+{
+    benchmark::AddCustomContext("compiler", SORT_BENCHMARK_COMPILER);
+    std::ifstream cpuInfo{"/proc/cpuinfo"};
+    for (std::string line; std::getline(cpuInfo, line);) {
+        const auto colon = line.find(':');
+        if (line.starts_with("model name") && colon != std::string::npos) {
+            benchmark::AddCustomContext("cpu_model", line.substr(colon + 2));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -142,6 +158,7 @@ int main(int argc, char** argv)
     if (!everySortSorts()) {
         return 1;
     }
+    describeTheSetting();
     for (const Shape& shape : shapes()) {
         for (const Algorithm& algorithm : algorithms()) {
             const std::string name = std::string{shape.name} + "/" + algorithm.name;
