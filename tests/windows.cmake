@@ -57,7 +57,9 @@ endif()
 # started before the first Wine test and stopped after the last. Booting the
 # prefix and its system processes costs seconds, and is paid once this way.
 set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
-set(wine_environment "WINEPREFIX=${wine_prefix}" "WINEDEBUG=-all")
+# Wine's debugger would end a crashed program with status 0; without it, the
+# program ends with its exception code, as on Windows.
+set(wine_environment "WINEPREFIX=${wine_prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=winedbg.exe=d")
 set(wine_session ${PROJECT_SOURCE_DIR}/tests/wine-session ${WINE64} ${WINESERVER})
 add_test(NAME windows.wine_start COMMAND ${wine_session} start)
 add_test(NAME windows.wine_stop COMMAND ${wine_session} stop)

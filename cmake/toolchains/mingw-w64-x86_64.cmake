@@ -15,7 +15,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# A program that crashes under Wine's debugger ends with status 0, so a
+# crashing test would pass; with the debugger disabled it ends with its
+# exception code, as on Windows.
 find_program(WINE64 NAMES wine64 wine PATHS /usr/lib/wine)
 if(WINE64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE64})
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDLLOVERRIDES=winedbg.exe=d ${WINE64})
 endif()
