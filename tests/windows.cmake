@@ -53,20 +53,7 @@ if(NOT WINE64 OR NOT WINESERVER)
   return()
 endif()
 
-# One Wine session for the whole run, in a prefix of the build tree's own:
-# started before the first Wine test and stopped after the last. Booting the
-# prefix and its system processes costs seconds, and is paid once this way.
-set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
-# Wine's debugger would end a crashed program with status 0; without it, the
-# program ends with its exception code, as on Windows.
-set(wine_environment "WINEPREFIX=${wine_prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=winedbg.exe=d")
-set(wine_session ${PROJECT_SOURCE_DIR}/tests/wine-session ${WINE64} ${WINESERVER})
-add_test(NAME windows.wine_start COMMAND ${wine_session} start)
-add_test(NAME windows.wine_stop COMMAND ${wine_session} stop)
-set_tests_properties(windows.wine_start PROPERTIES FIXTURES_SETUP wine)
-set_tests_properties(windows.wine_stop PROPERTIES FIXTURES_CLEANUP wine)
-set_tests_properties(windows.wine_start windows.wine_stop PROPERTIES ENVIRONMENT
-                                                                     "${wine_environment}")
+add_wine_session(${WINE64} ${WINESERVER})
 
 # Text mode turns every line feed into CR LF; every other byte is the same.
 list(TRANSFORM wine_environment PREPEND "--env=" OUTPUT_VARIABLE wine_environment_arguments)
