@@ -19,8 +19,6 @@ endfunction()
 
 find_program(MINGW_CXX x86_64-w64-mingw32-g++-posix)
 find_program(MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
-find_program(WINE64 NAMES wine64 wine PATHS /usr/lib/wine)
-find_program(WINESERVER NAMES wineserver PATHS /usr/lib/wine)
 
 if(NOT MINGW_CXX OR NOT MINGW_OBJDUMP)
   set(reason "x86_64-w64-mingw32-g++-posix not found (apt-get install g++-mingw-w64-x86-64-posix)")
@@ -53,7 +51,7 @@ if(NOT WINE64 OR NOT WINESERVER)
   return()
 endif()
 
-add_wine_session(${WINE64} ${WINESERVER})
+add_wine_session()
 
 # Text mode turns every line feed into CR LF; every other byte is the same.
 list(TRANSFORM wine_environment PREPEND "--env=" OUTPUT_VARIABLE wine_environment_arguments)
