@@ -1,7 +1,7 @@
 // The program's insertion sort beside std::sort and std::stable_sort, on the
 // same inputs. Every timed iteration copies the same input into a buffer and
 // sorts that copy, the same way for all three, so their times compare.
-#include "../tests/program_functions.hpp"
+#include "program_functions.hpp"
 
 #include <benchmark/benchmark.h>
 
