@@ -206,6 +206,24 @@ std::ostream& operator<<(std::ostream& stream, const ExitStatus& status)
     return stream << "still running";
 }
 
+std::string_view nameOf(ChildInput input)
+{
+    switch (input) {
+    case ChildInput::EndOfFile:
+        return "EndOfFile";
+    case ChildInput::Pipe:
+        return "Pipe";
+    case ChildInput::Closed:
+        return "Closed";
+    }
+    return "Unknown";
+}
+
+void PrintTo(ChildInput input, std::ostream* stream)
+{
+    *stream << nameOf(input);
+}
+
 std::string_view nameOf(ChildOutput output)
 {
     switch (output) {

@@ -91,5 +91,7 @@ private:
 };
 
 // For readable test names and failure messages.
+std::string_view nameOf(ChildInput input);
+void PrintTo(ChildInput input, std::ostream* stream);
 std::string_view nameOf(ChildOutput output);
 void PrintTo(ChildOutput output, std::ostream* stream);

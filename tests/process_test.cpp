@@ -72,12 +72,21 @@ protected:
     }
 };
 
-TEST_F(Program, WritesTheTranscriptAndExitsWithZeroWhenInputIsAtEndOfFile)
+// Input that gives nothing at all: the wait ends at once.
+class InputWithoutData : public Program, public testing::WithParamInterface<ChildInput> {};
+
+TEST_P(InputWithoutData, WritesTheTranscriptAndExitsWithZero)
 {
-    ChildProcess program{programCommand(), wiredAs(ChildInput::EndOfFile)};
+    ChildProcess program{programCommand(), wiredAs(GetParam())};
     EXPECT_EQ(program.readOutputToEnd(hangGuard()), transcript());
     expectQuietEndWithZero(program);
 }
+
+INSTANTIATE_TEST_SUITE_P(Program, InputWithoutData,
+                         testing::Values(ChildInput::EndOfFile, ChildInput::Closed),
+                         [](const testing::TestParamInfo<ChildInput>& testCase) {
+                             return std::string{nameOf(testCase.param)};
+                         });
 
 TEST_F(Program, EndsAfterOneLineOfSeveralCharactersWhileInputStaysOpen)
 {
@@ -116,13 +125,6 @@ TEST_F(Program, WritesTheSameBytesInAPolishUtf8Locale)
     options.environment.emplace_back("LANG", polish);
     options.environment.emplace_back("LC_ALL", polish);
     ChildProcess program{programCommand(), options};
-    EXPECT_EQ(program.readOutputToEnd(hangGuard()), transcript());
-    expectQuietEndWithZero(program);
-}
-
-TEST_F(Program, WritesTheTranscriptAndExitsWithZeroWhenInputIsClosed)
-{
-    ChildProcess program{programCommand(), wiredAs(ChildInput::Closed)};
     EXPECT_EQ(program.readOutputToEnd(hangGuard()), transcript());
     expectQuietEndWithZero(program);
 }
