@@ -12,7 +12,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -21,8 +20,8 @@ using namespace std::chrono_literals;
 
 struct ProgramUnderTest {
     std::vector<std::string> command; // a launcher such as Wine, if any, then the program
+    bool named = false;               // whether the command ends with the program
     std::string lineEnd = "\n";
-    std::vector<std::pair<std::string, std::string>> environment;
 };
 
 ProgramUnderTest& programUnderTest()
@@ -45,7 +44,6 @@ const std::vector<std::string>& programCommand()
 ChildOptions wiredAs(ChildInput input, ChildOutput output = ChildOutput::Pipe)
 {
     ChildOptions options;
-    options.environment = programUnderTest().environment;
     options.input = input;
     options.output = output;
     return options;
@@ -60,7 +58,7 @@ class Program : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(programCommand().empty()) << "--program must name the program to run";
+        ASSERT_TRUE(programUnderTest().named) << "--program must name the program to run";
     }
 
     // How every run ends, however it is wired: the program writes nothing but
@@ -144,37 +142,32 @@ INSTANTIATE_TEST_SUITE_P(Program, FailingOutput,
                              return std::string{nameOf(testCase.param)};
                          });
 
-// Reads --launcher=PATH, --program=PATH, --line-end=LF|CRLF and any number of
-// --env=NAME=VALUE (set for the program) from what Google Test leaves over.
+// Reads --program=PATH, --line-end=LF|CRLF and any number of --launcher=WORD
+// (the command that runs the program, such as Wine, one word each) from what
+// Google Test leaves over.
 bool configure(std::span<char*> arguments)
 {
     ProgramUnderTest& program = programUnderTest();
-    std::string launcher;
     std::string path;
     for (const std::string_view argument : arguments.subspan(1)) {
         const auto equals = argument.find('=');
         const std::string_view option = argument.substr(0, equals);
         const std::string_view text =
             equals == std::string_view::npos ? std::string_view{} : argument.substr(equals + 1);
-        const auto nameEnd = text.find('=');
         if (option == "--launcher" && !text.empty()) {
-            launcher = text;
+            program.command.emplace_back(text);
         } else if (option == "--program" && !text.empty()) {
             path = text;
         } else if (option == "--line-end" && (text == "LF" || text == "CRLF")) {
             program.lineEnd = text == "CRLF" ? "\r\n" : "\n";
-        } else if (option == "--env" && nameEnd != std::string_view::npos) {
-            program.environment.emplace_back(text.substr(0, nameEnd), text.substr(nameEnd + 1));
         } else {
             std::cerr << "process_tests: unknown argument " << argument << "\n";
             return false;
         }
     }
-    if (!launcher.empty()) {
-        program.command.push_back(launcher);
-    }
     if (!path.empty()) {
         program.command.push_back(path);
+        program.named = true;
     }
     return true;
 }

@@ -1,6 +1,6 @@
 # Fails unless every DLL that PROGRAM imports is one that a clean Windows
 # has: KERNEL32.dll and the C runtime (msvcrt.dll or the api-ms-win-crt set).
-# Usage: cmake -DOBJDUMP=... -DPROGRAM=... -P CheckWindowsImports.cmake
+# Usage: cmake -DOBJDUMP=... -DPROGRAM=... -P check_windows_imports.cmake
 execute_process(
   COMMAND ${OBJDUMP} -p ${PROGRAM}
   OUTPUT_VARIABLE headers

@@ -2,13 +2,6 @@
 # checked for DLLs that Windows lacks, and run under Wine by the same process
 # tests as the native program. Whatever is missing here is reported as a
 # skipped test, never as a pass.
-option(SORTOWANIE_TEST_WINDOWS
-       "Cross-build the Windows program and test it under Wine. Its build is the same whatever \
-this build's compiler or flags, so one build tree that tests it is enough" ON)
-if(NOT SORTOWANIE_TEST_WINDOWS)
-  return()
-endif()
-
 include(ExternalProject)
 
 function(add_skipped_test name reason)
@@ -44,19 +37,18 @@ ExternalProject_Add(
 
 add_test(NAME windows.imports_only_system_dlls
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MINGW_OBJDUMP} -DPROGRAM=${windows_program} -P
-                 ${PROJECT_SOURCE_DIR}/cmake/CheckWindowsImports.cmake)
+                 ${CMAKE_CURRENT_LIST_DIR}/check_windows_imports.cmake)
 
-if(NOT WINE64 OR NOT WINESERVER)
-  add_skipped_test(windows.under_wine "wine64 not found (apt-get install wine64)")
+if(NOT WINE_FOUND)
+  add_skipped_test(windows.under_wine "${WINE_MISSING}")
   return()
 endif()
 
 add_wine_session()
 
 # Text mode turns every line feed into CR LF; every other byte is the same.
-list(TRANSFORM wine_environment PREPEND "--env=" OUTPUT_VARIABLE wine_environment_arguments)
+list(TRANSFORM WINE_LAUNCHER PREPEND "--launcher=" OUTPUT_VARIABLE launcher_arguments)
 add_process_tests(
   windows
-  ARGS "--launcher=${WINE64}" "--program=${windows_program}" "--line-end=CRLF"
-       ${wine_environment_arguments}
+  ARGS ${launcher_arguments} "--program=${windows_program}" "--line-end=CRLF"
   PROPERTIES FIXTURES_REQUIRED wine)
