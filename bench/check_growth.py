@@ -14,9 +14,10 @@ machine a disturbance only ever adds time, and a single slow repetition at
 the largest size can otherwise tip N into N lg N.
 
 Usage: check_growth.py BENCHMARK_JSON"""
-import json
 import math
 import sys
+
+from benchmark_report import load, timed_runs
 
 EXPECTED_GROWTH = {
     "ascending": "N",
@@ -39,12 +40,10 @@ CANDIDATES = {
 def fastest_times(report):
     """{shape: {n: the fastest repetition's CPU time}} for the program's sort."""
     fastest = {}
-    for run in report["benchmarks"]:
-        parts = run["run_name"].split("/")
-        if run["run_type"] != "iteration" or len(parts) != 3 or parts[1] != SORT:
+    for shape, sort, n, run in timed_runs(report):
+        if run["run_type"] != "iteration" or sort != SORT:
             continue
-        sizes = fastest.setdefault(parts[0], {})
-        n = int(parts[2])
+        sizes = fastest.setdefault(shape, {})
         sizes[n] = min(sizes.get(n, math.inf), run["cpu_time"])
     return fastest
 
@@ -60,8 +59,7 @@ def best_fit(times):
 
 
 def main(path):
-    with open(path, encoding="utf-8") as file:
-        fastest = fastest_times(json.load(file))
+    fastest = fastest_times(load(path))
     wrong = 0
     for shape, expected in EXPECTED_GROWTH.items():
         if shape not in fastest:

@@ -7,10 +7,11 @@ Usage: plot_benchmark.py BENCHMARK_JSON OUTPUT_SVG
 
 Needs matplotlib (Debian: python3-matplotlib); hence Debian's own python3 in
 the first line."""
-import json
 import sys
 
 import matplotlib
+
+from benchmark_report import load, timed_runs
 
 matplotlib.use("svg")
 import matplotlib.pyplot as plt  # noqa: E402  (the back end is chosen first)
@@ -32,18 +33,14 @@ SHAPES = {
 def median_times(report):
     """{(shape, sort): {n: median ns}}, from the median aggregates of a run
     with repetitions, or from the single runs of one without."""
-    runs = report["benchmarks"]
-    with_medians = any(run.get("aggregate_name") == "median" for run in runs)
+    runs = list(timed_runs(report))
+    with_medians = any(run.get("aggregate_name") == "median" for *_, run in runs)
+    wanted = "aggregate" if with_medians else "iteration"
     times = {}
-    for run in runs:
-        parts = run["run_name"].split("/")
-        if len(parts) != 3:
-            continue  # a complexity fit
-        wanted = "aggregate" if with_medians else "iteration"
+    for shape, sort, n, run in runs:
         if run["run_type"] != wanted or (with_medians and run["aggregate_name"] != "median"):
             continue
-        shape, sort, size = parts
-        times.setdefault((shape, sort), {})[int(size)] = run["cpu_time"]
+        times.setdefault((shape, sort), {})[n] = run["cpu_time"]
     return times
 
 
@@ -56,8 +53,7 @@ def caption(context):
 
 
 def main(source, target):
-    with open(source, encoding="utf-8") as file:
-        report = json.load(file)
+    report = load(source)
     times = median_times(report)
 
     plt.rcParams["svg.hashsalt"] = "sort_benchmark"  # the same run draws the same file
