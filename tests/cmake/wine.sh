@@ -36,7 +36,9 @@ if [ "$command" = found ]; then
     exit 1
 fi
 [ $# -ge 2 ] || usage
-export WINEPREFIX=$2
+# Wine takes only an absolute prefix.
+WINEPREFIX=$(realpath -m "$2")
+export WINEPREFIX
 shift 2
 
 case $command in
