@@ -1,6 +1,6 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (package
-# g++-mingw-w64-x86-64-posix). The tests say themselves how they run the
-# programs that it builds (under Wine, tests/cmake/wine.cmake).
+# g++-mingw-w64-x86-64-posix). The test programs that it builds run under
+# Wine, which tests/cmake/wine.cmake sets up.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
