@@ -19,8 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 
 struct ProgramUnderTest {
-    std::vector<std::string> command; // a launcher such as Wine, if any, then the program
-    bool named = false;               // whether the command ends with the program
+    std::vector<std::string> launcher; // such as Wine; empty when the program runs itself
+    std::string path;
     std::string lineEnd = "\n";
 };
 
@@ -36,9 +36,11 @@ Deadline hangGuard()
     return std::chrono::steady_clock::now() + 120s;
 }
 
-const std::vector<std::string>& programCommand()
+std::vector<std::string> programCommand()
 {
-    return programUnderTest().command;
+    std::vector<std::string> command = programUnderTest().launcher;
+    command.push_back(programUnderTest().path);
+    return command;
 }
 
 ChildOptions wiredAs(ChildInput input, ChildOutput output = ChildOutput::Pipe)
@@ -58,7 +60,7 @@ class Program : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(programUnderTest().named) << "--program must name the program to run";
+        ASSERT_FALSE(programUnderTest().path.empty()) << "--program must name the program to run";
     }
 
     // How every run ends, however it is wired: the program writes nothing but
@@ -148,26 +150,21 @@ INSTANTIATE_TEST_SUITE_P(Program, FailingOutput,
 bool configure(std::span<char*> arguments)
 {
     ProgramUnderTest& program = programUnderTest();
-    std::string path;
     for (const std::string_view argument : arguments.subspan(1)) {
         const auto equals = argument.find('=');
         const std::string_view option = argument.substr(0, equals);
         const std::string_view text =
             equals == std::string_view::npos ? std::string_view{} : argument.substr(equals + 1);
         if (option == "--launcher" && !text.empty()) {
-            program.command.emplace_back(text);
+            program.launcher.emplace_back(text);
         } else if (option == "--program" && !text.empty()) {
-            path = text;
+            program.path = text;
         } else if (option == "--line-end" && (text == "LF" || text == "CRLF")) {
             program.lineEnd = text == "CRLF" ? "\r\n" : "\n";
         } else {
             std::cerr << "process_tests: unknown argument " << argument << "\n";
             return false;
         }
-    }
-    if (!path.empty()) {
-        program.command.push_back(path);
-        program.named = true;
     }
     return true;
 }
