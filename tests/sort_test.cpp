@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <string>
@@ -105,6 +106,26 @@ TEST(SortRandom, SortsLikeStdSortAndLeavesElementsPastTheCountAlone)
                     << " after them unchanged";
             }
         }
+    }
+}
+
+// Hang guards, not timings: on these inputs the sort compares each element
+// once with the one below it and moves nothing, so it ends in a fraction of a
+// second. A sort that moved an element past an equal one (<= for <) would
+// make n(n - 1)/2, about 5.6e14, moves on the equal values, and one that
+// scanned to the front of the array whatever it found would make as many
+// comparisons on either: days at the rate of about one move per nanosecond
+// measured here, against the 60 seconds that CTest gives each test.
+TEST(SortWork, LeavesLongInputThatIsInOrderAsItIs)
+{
+    constexpr std::int32_t count = std::int32_t{1} << 25;
+    std::vector<std::int32_t> allEqual(count, 7);
+    std::vector<std::int32_t> ascending(count);
+    std::iota(ascending.begin(), ascending.end(), lowest);
+    for (std::vector<std::int32_t>* values : {&allEqual, &ascending}) {
+        const std::vector<std::int32_t> before = *values;
+        sortowaniePrzezWstawianie(values->data(), count);
+        EXPECT_EQ(*values, before) << (values == &allEqual ? "all equal" : "ascending");
     }
 }
 
