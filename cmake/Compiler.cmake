@@ -39,14 +39,6 @@ function(use_project_compiler_settings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wduplicated-cond -Wduplicated-branches -Wlogical-op
                                              -Wuseless-cast)
-    # Optimised, loops are unrolled twice over. On the machine where this was
-    # chosen, the sort's guarded scan then beat std::sort up to n = 16 on every
-    # input shape, while full unrolling cost more than it saved on short and
-    # presorted arrays; other machines weigh it differently
-    # (docs/performance.md). The benchmark has the flags too, so that
-    # std::sort's loops, compiled there, are unrolled alike.
-    target_compile_options(
-      ${target} PRIVATE "$<$<CONFIG:Release,RelWithDebInfo>:-funroll-loops;--param=max-unroll-times=2>")
   endif()
 endfunction()
 
