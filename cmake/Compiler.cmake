@@ -44,11 +44,15 @@ endfunction()
 
 # Runtimes linked in, so that the executable needs no DLL or shared library
 # that a clean system lacks: the C and C++ runtimes with -static, or MSVC's
-# static C runtime in place of its redistributable.
+# static C runtime in place of its redistributable. Apple has no such link.
 function(link_runtimes_statically target)
   if(SORTOWANIE_MSVC_LIKE)
     set_property(TARGET ${target} PROPERTY MSVC_RUNTIME_LIBRARY
                                            "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+  elseif(APPLE)
+    message(FATAL_ERROR "SORTOWANIE_LINK_STATIC: Apple's linker makes no static executables, and "
+                        "macOS programs take their C and C++ runtimes from the system. Configure with "
+                        "-DSORTOWANIE_LINK_STATIC=OFF, the default on Apple's systems.")
   else()
     target_link_options(${target} PRIVATE -static)
   endif()
