@@ -6,8 +6,8 @@ if(WIN32)
   install(TARGETS sortowanie-przez-wstawianie RUNTIME DESTINATION .)
   # Windows' line ends, so that every Notepad shows the texts as written.
   # The Polish ones are UTF-8 with a byte order mark, which Notepad reads as
-  # UTF-8 in every version of Windows 10 and 11; without the mark, versions
-  # before 10's May 2019 Update read them in the ANSI code page.
+  # UTF-8 in every version of Windows 10 and 11; without the mark it guesses,
+  # and before 10's May 2019 Update it may guess the ANSI code page.
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   foreach(text IN ITEMS CZYTAJ-MNIE.txt THIRD-PARTY-NOTICES.txt)
     configure_file(packaging/${text} ${text} @ONLY NEWLINE_STYLE CRLF)
