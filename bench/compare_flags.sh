@@ -6,7 +6,7 @@
 # gives the best ratio at each point.
 #
 # Usage: bench/compare_flags.sh OUTPUT_DIR ROUNDS NAME=FLAGS...
-#   e.g. bench/compare_flags.sh build/flags 10 none= twice='-funroll-loops --param=max-unroll-times=2'
+#   e.g. bench/compare_flags.sh build/flags 10 none= unrolled=-funroll-loops
 # Each FLAGS is added to the optimised preset's (-O3 -DNDEBUG) on every file
 # that the benchmark compiles: the program's sort and std::sort alike.
 set -euo pipefail

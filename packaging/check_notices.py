@@ -44,7 +44,7 @@ def licence_text(lines):
     return "\n".join(text).strip("\n")
 
 
-def stated(paragraphs, files, licence):
+def stated(paragraphs, files):
     """(copyright, licence name, text) that the copyright file states for
     the paragraph whose Files field starts with FILES."""
     for fields in paragraphs:
@@ -52,8 +52,10 @@ def stated(paragraphs, files, licence):
             name = fields["License"][0]
             body = fields["License"][1:]
             if not body:
-                standalone = [p for p in paragraphs if "Files" not in p and p.get("License", [""])[0] == name]
-                body = standalone[0]["License"][1:] if standalone else []
+                # The text stands once, in a paragraph of its own.
+                standalone = [p["License"] for p in paragraphs
+                              if "Files" not in p and p.get("License", [""])[0] == name]
+                body = standalone[0][1:] if standalone else []
             return field_words(fields["Copyright"]), name, licence_text(body)
     return None
 
@@ -82,13 +84,14 @@ def check(section, doc_dir):
     path = os.path.join(doc_dir, package, "copyright")
     if not os.path.exists(path):
         return f"{path} not found: is {package} installed?"
-    found = stated(debian_paragraphs(path), fields["Files"][0], name.strip())
+    found = stated(debian_paragraphs(path), fields["Files"][0])
     if found is None:
         return f"{path} has no paragraph for Files: {fields['Files'][0]}"
     copyright_, licence, expected = found
     problems = []
-    if field_words(fields["Copyright"]) != copyright_:
-        problems.append(f"copyright {field_words(fields['Copyright'])!r}, the package states {copyright_!r}")
+    given = field_words(fields["Copyright"])
+    if given != copyright_:
+        problems.append(f"copyright {given!r}, the package states {copyright_!r}")
     if name.strip() != licence:
         problems.append(f"licence {name.strip()!r}, the package states {licence!r}")
     if "\n".join(line.rstrip() for line in text.strip("\n").splitlines()) != expected:
