@@ -1,6 +1,7 @@
 """Reads sort_benchmark's JSON output. The benchmark names each run
 SHAPE/SORT/N (bench/sort_benchmark.cpp); this is the one place that takes
-those names apart, for the growth check and the picture alike."""
+those names apart, for the growth check, the picture and the flag
+comparison alike."""
 import json
 
 
@@ -19,3 +20,17 @@ def timed_runs(report):
             continue
         shape, sort, size = parts
         yield shape, sort, int(size), run
+
+
+def median_times(report):
+    """{(shape, sort): {n: median ns}}, from the median aggregates of a run
+    with repetitions, or from the single runs of one without."""
+    runs = list(timed_runs(report))
+    with_medians = any(run.get("aggregate_name") == "median" for *_, run in runs)
+    wanted = "aggregate" if with_medians else "iteration"
+    times = {}
+    for shape, sort, n, run in runs:
+        if run["run_type"] != wanted or (with_medians and run["aggregate_name"] != "median"):
+            continue
+        times.setdefault((shape, sort), {})[n] = run["cpu_time"]
+    return times

@@ -12,21 +12,19 @@ import os
 import statistics
 import sys
 
-from benchmark_report import load, timed_runs
+from benchmark_report import load, median_times
 
 SHAPES = ["random", "ascending", "descending", "all_equal", "few_distinct"]
 
 
 def ratios_of_round(path):
     """{(shape, n): insertion's median / std::sort's median} for one process."""
-    medians = {}
-    for shape, sort, n, run in timed_runs(load(path)):
-        if run.get("aggregate_name") == "median":
-            medians[(shape, sort, n)] = run["cpu_time"]
+    times = median_times(load(path))
     return {
-        (shape, n): time / medians[(shape, "std_sort", n)]
-        for (shape, sort, n), time in medians.items()
+        (shape, n): time / times[(shape, "std_sort")][n]
+        for (shape, sort), sizes in times.items()
         if sort == "insertion"
+        for n, time in sizes.items()
     }
 
 

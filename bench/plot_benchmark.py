@@ -11,7 +11,7 @@ import sys
 
 import matplotlib
 
-from benchmark_report import load, timed_runs
+from benchmark_report import load, median_times
 
 matplotlib.use("svg")
 import matplotlib.pyplot as plt  # noqa: E402  (the back end is chosen first)
@@ -28,20 +28,6 @@ SHAPES = {
     "all_equal": "all equal",
     "few_distinct": "four distinct values",
 }
-
-
-def median_times(report):
-    """{(shape, sort): {n: median ns}}, from the median aggregates of a run
-    with repetitions, or from the single runs of one without."""
-    runs = list(timed_runs(report))
-    with_medians = any(run.get("aggregate_name") == "median" for *_, run in runs)
-    wanted = "aggregate" if with_medians else "iteration"
-    times = {}
-    for shape, sort, n, run in runs:
-        if run["run_type"] != wanted or (with_medians and run["aggregate_name"] != "median"):
-            continue
-        times.setdefault((shape, sort), {})[n] = run["cpu_time"]
-    return times
 
 
 def caption(context):
