@@ -9,6 +9,7 @@ paragraph, the fields "Package:", "Files:", "Copyright:" and "License:" as in
 the Debian file, then a blank line and the licence text.
 
 Usage: check_notices.py NOTICES [DOC_DIR]   (DOC_DIR: /usr/share/doc)"""
+import functools
 import os
 import re
 import sys
@@ -16,6 +17,7 @@ import sys
 SEPARATOR = re.compile(r"^=+$", re.MULTILINE)
 
 
+@functools.cache  # every section of a package reads the same file
 def debian_paragraphs(path):
     """The copyright file's paragraphs, each as {field: [first line, more...]}."""
     with open(path, encoding="utf-8") as file:
