@@ -29,7 +29,8 @@ void sortowaniePrzezWstawianie(std::int32_t* tablica, std::int32_t liczbaElement
 int main()
 {
 #ifdef SIGPIPE
-    // Zamknięty odbiorca potoku nie może zabić procesu: kod wyjścia ma zawsze wynosić 0.
+    // Zamknięty odbiorca potoku to zwykły błąd zapisu, jak pełny dysk: ma go
+    // zgłosić kod wyjścia, a nie śmierć procesu od sygnału.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 #endif
 
@@ -52,6 +53,14 @@ int main()
                  "czy\x86..."
               << std::endl;
 
+    // Kod 0 znaczy, że cały wynik został zapisany, także przy ostatnim
+    // opróżnieniu bufora; inaczej przekierowanie na pełny dysk wyglądałoby na
+    // sukces. Komunikat też w stronie kodowej 852: ł = 0x88, ę = 0xA9, ć = 0x86.
+    const bool wynikZapisany = static_cast<bool>(std::cout);
+    if (!wynikZapisany) {
+        std::cerr << "Nie uda\x88o si\xA9 wypisa\x86 wyniku." << std::endl;
+    }
+
     std::cin.get();
-    return 0;
+    return wynikZapisany ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -90,19 +91,17 @@ std::vector<std::size_t> lineEnds(const std::string& text)
 
 struct DemonstrationRun {
     int status = -1;
-    std::string output;
-    std::vector<std::size_t> flushedAt;
     std::string error;
     std::string log;
     std::string unreadInput;
 };
 
-// The whole run, with all four standard streams redirected. Standard input
-// is untied from standard output for it: a tied stream would flush the
-// output before reading and so hide every flush that the program leaves out.
-DemonstrationRun runDemonstration(const std::string& typed)
+// The whole run, with all four standard streams redirected, standard output
+// to `output`. Standard input is untied from standard output for it: a tied
+// stream would flush the output before reading and so hide every flush that
+// the program leaves out.
+DemonstrationRun runDemonstration(const std::string& typed, std::streambuf& output)
 {
-    FlushRecordingBuffer output;
     std::ostringstream error;
     std::ostringstream log;
     std::istringstream input{typed};
@@ -117,8 +116,6 @@ DemonstrationRun runDemonstration(const std::string& typed)
     }
     std::cin.tie(tiedTo);
 
-    run.output = output.str();
-    run.flushedAt = output.flushedAt();
     run.error = error.str();
     run.log = log.str();
     input.clear(); // a read at the end sets eofbit, and tellg needs a good stream
@@ -140,12 +137,13 @@ class Demonstration : public testing::TestWithParam<WaitCase> {};
 
 TEST_P(Demonstration, WritesTheTranscriptFlushingEachLineConsumesOneCharacterAndReturnsZero)
 {
-    const DemonstrationRun run = runDemonstration(GetParam().typed);
+    FlushRecordingBuffer output;
+    const DemonstrationRun run = runDemonstration(GetParam().typed, output);
 
     EXPECT_EQ(run.status, 0);
     const std::string transcript = expectedTranscript("\n");
-    EXPECT_EQ(run.output, transcript);
-    EXPECT_EQ(run.flushedAt, lineEnds(transcript))
+    EXPECT_EQ(output.str(), transcript);
+    EXPECT_EQ(output.flushedAt(), lineEnds(transcript))
         << "the output must be flushed at each line end, and only there";
     EXPECT_EQ(run.error, "") << "on std::cerr";
     EXPECT_EQ(run.log, "") << "on std::clog";
@@ -158,5 +156,53 @@ INSTANTIATE_TEST_SUITE_P(Input, Demonstration,
                                          WaitCase{"abc\n", "bc\n"},
                                          WaitCase{"\nnext line\n", "next line\n"},
                                          WaitCase{" x", "x"}));
+
+// A standard output that stops taking the transcript: it refuses every byte
+// (failingFlush 0), or fails its n-th flush and every one after.
+class FailingOutputBuffer : public std::streambuf {
+public:
+    explicit FailingOutputBuffer(int failingFlush) : failingFlush_{failingFlush} {}
+
+protected:
+    int_type overflow(int_type character) override
+    {
+        return failingFlush_ == 0 ? traits_type::eof() : traits_type::not_eof(character);
+    }
+    std::streamsize xsputn(const char* /*bytes*/, std::streamsize count) override
+    {
+        return failingFlush_ == 0 ? 0 : count;
+    }
+    int sync() override
+    {
+        ++flushes_;
+        return failingFlush_ != 0 && flushes_ >= failingFlush_ ? -1 : 0;
+    }
+
+private:
+    int failingFlush_;
+    int flushes_ = 0;
+};
+
+class FailedOutput : public testing::TestWithParam<int> {};
+
+TEST_P(FailedOutput, IsReportedOnStandardErrorAndByStatusOneAfterTheWait)
+{
+    FailingOutputBuffer output{GetParam()};
+    const DemonstrationRun run = runDemonstration("abc\n", output);
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.error, expectedWriteFailureLine("\n")) << "on std::cerr";
+    EXPECT_EQ(run.log, "") << "on std::clog";
+    EXPECT_EQ(run.unreadInput, "bc\n") << "the program must still wait for one character";
+}
+
+// The transcript has five line ends, each a flush; the fifth is the last
+// chance for a write to fail.
+INSTANTIATE_TEST_SUITE_P(Output, FailedOutput, testing::Values(0, 1, 5),
+                         [](const testing::TestParamInfo<int>& testCase) {
+                             return testCase.param == 0
+                                        ? std::string{"RefusingEveryByte"}
+                                        : "FailingFlush" + std::to_string(testCase.param);
+                         });
 
 } // namespace

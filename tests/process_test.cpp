@@ -63,8 +63,8 @@ protected:
         ASSERT_FALSE(programUnderTest().path.empty()) << "--program must name the program to run";
     }
 
-    // How every run ends, however it is wired: the program writes nothing but
-    // its console text, and exits with 0.
+    // How every run whose transcript is written whole ends: nothing on
+    // standard error, and status 0.
     static void expectQuietEndWithZero(ChildProcess& program)
     {
         EXPECT_EQ(program.readErrorToEnd(hangGuard()), "") << "on standard error";
@@ -131,10 +131,15 @@ TEST_F(Program, WritesTheSameBytesInAPolishUtf8Locale)
 
 class FailingOutput : public Program, public testing::WithParamInterface<ChildOutput> {};
 
-TEST_P(FailingOutput, NeitherKillsNorStallsTheProgram)
+// Output that takes no byte must neither kill nor stall the program, nor pass
+// for success: it says so on standard error and exits with 1.
+TEST_P(FailingOutput, IsReportedOnStandardErrorAndByStatusOne)
 {
     ChildProcess program{programCommand(), wiredAs(ChildInput::EndOfFile, GetParam())};
-    expectQuietEndWithZero(program);
+    EXPECT_EQ(program.readErrorToEnd(hangGuard()),
+              expectedWriteFailureLine(programUnderTest().lineEnd))
+        << "on standard error";
+    EXPECT_EQ(program.wait(hangGuard()), ExitStatus::exitedWith(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, FailingOutput,
