@@ -13,16 +13,17 @@
 #    which strip-nondeterminism does not make for a tar inside gzip.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(epoch $ENV{SOURCE_DATE_EPOCH})
-else()
+elseif(EXISTS ${CPACK_SORTOWANIE_SOURCE_DIR}/.git)
+  # In a checkout the time must be the commit's: a Git that cannot say it
+  # (not installed, or refusing a folder of another user's) stops the build
+  # rather than give other bytes.
   execute_process(
     COMMAND git -C ${CPACK_SORTOWANIE_SOURCE_DIR} log -1 --format=%ct
     OUTPUT_VARIABLE epoch
     OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status
-    ERROR_QUIET)
-  if(NOT status EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
-    set(epoch 315619200)
-  endif()
+    COMMAND_ERROR_IS_FATAL ANY)
+else()
+  set(epoch 315619200)
 endif()
 if(NOT epoch MATCHES "^[0-9]+$")
   message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a number of seconds: ${epoch}")
