@@ -51,8 +51,8 @@ function(link_runtimes_statically target)
                                            "MultiThreaded$<$<CONFIG:Debug>:Debug>")
   elseif(APPLE)
     message(FATAL_ERROR "SORTOWANIE_LINK_STATIC: Apple's linker makes no static executables, and "
-                        "macOS programs take their C and C++ runtimes from the system. Configure with "
-                        "-DSORTOWANIE_LINK_STATIC=OFF, the default on Apple's systems.")
+                        "macOS programs take their C and C++ runtimes from the system. Leave "
+                        "SORTOWANIE_LINK_STATIC empty, or set it OFF.")
   else()
     target_link_options(${target} PRIVATE -static)
   endif()
