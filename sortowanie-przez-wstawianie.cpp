@@ -16,8 +16,9 @@ void sortowaniePrzezWstawianie(std::int32_t* tablica, std::int32_t liczbaElement
          ++pozycjaWstawiania) {
         const std::int32_t klucz = tablica[pozycjaWstawiania];
         std::int32_t pozycjaSkanowania = pozycjaWstawiania - 1;
-        // Pozycję sprawdzamy przed odczytem, więc nic poniżej zera nie jest czytane;
-        // równe elementy zostają na miejscu, stąd stabilność.
+        // Pozycję sprawdzamy przed odczytem elementu, więc nic sprzed początku
+        // tablicy nie jest czytane. Równych elementów nie przesuwamy, dzięki
+        // czemu sortowanie jest stabilne.
         while (pozycjaSkanowania >= 0 && klucz < tablica[pozycjaSkanowania]) {
             tablica[pozycjaSkanowania + 1] = tablica[pozycjaSkanowania];
             --pozycjaSkanowania;
@@ -29,8 +30,9 @@ void sortowaniePrzezWstawianie(std::int32_t* tablica, std::int32_t liczbaElement
 int main()
 {
 #ifdef SIGPIPE
-    // Zamknięty odbiorca potoku to zwykły błąd zapisu, jak pełny dysk: ma go
-    // zgłosić kod wyjścia, a nie śmierć procesu od sygnału.
+    // Gdy program, który czyta z potoku, już się zakończył, zapis do potoku
+    // jest zwykłym błędem, tak jak zapis na pełny dysk. Zgłaszamy go kodem
+    // wyjścia, zamiast pozwolić, by sygnał przerwał działanie programu.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 #endif
 
@@ -47,15 +49,17 @@ int main()
     wypiszTablice(tablica.data(), liczbaElementow);
     std::cout << std::endl << std::endl;
 
-    // Strona kodowa 852: ś = 0x98, ń = 0xE4, ć = 0x86. Literał jest rozcięty po \xE4,
-    // bo inaczej następne "c" zostałoby wchłonięte jako cyfra szesnastkowa.
+    // Strona kodowa 852: ś = 0x98, ń = 0xE4, ć = 0x86. Literał dzielimy na dwa
+    // po \xE4, bo inaczej kompilator uznałby następną literę „c” za kolejną
+    // cyfrę szesnastkową.
     std::cout << "Naci\x98nij ENTER, aby zako\xE4"
                  "czy\x86..."
               << std::endl;
 
-    // Kod 0 znaczy, że cały wynik został zapisany, także przy ostatnim
-    // opróżnieniu bufora; inaczej przekierowanie na pełny dysk wyglądałoby na
-    // sukces. Komunikat też w stronie kodowej 852: ł = 0x88, ę = 0xA9, ć = 0x86.
+    // Kod 0 oznacza, że zapisano cały wynik, łącznie z ostatnim opróżnieniem
+    // bufora. Bez tego sprawdzenia przekierowanie wyniku na pełny dysk
+    // wyglądałoby na sukces. Komunikat o błędzie też jest w stronie kodowej 852:
+    // ł = 0x88, ę = 0xA9, ć = 0x86.
     const bool wynikZapisany = static_cast<bool>(std::cout);
     if (!wynikZapisany) {
         std::cerr << "Nie uda\x88o si\xA9 wypisa\x86 wyniku." << std::endl;
