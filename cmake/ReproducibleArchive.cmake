@@ -14,6 +14,13 @@
 #  - a .tar.gz is written anew, by GNU tar or by bsdtar (macOS's), and gzip,
 #    with the same settings, which strip-nondeterminism does not make for a
 #    tar inside gzip.
+# tar and gzip take options from the environment too, which would change the
+# bytes (TAR_OPTIONS=--record-size=1024, GZIP=--rsyncable): this script, and
+# so every program that it runs, goes without them.
+foreach(variable IN ITEMS TAR_OPTIONS GZIP TAR_WRITER_OPTIONS TAR_READER_OPTIONS)
+  unset(ENV{${variable}})
+endforeach()
+
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(epoch $ENV{SOURCE_DATE_EPOCH})
 elseif(EXISTS ${CPACK_SORTOWANIE_SOURCE_DIR}/.git)
