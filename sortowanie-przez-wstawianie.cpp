@@ -16,9 +16,9 @@ void sortowaniePrzezWstawianie(std::int32_t* tablica, std::int32_t liczbaElement
          ++pozycjaWstawiania) {
         const std::int32_t klucz = tablica[pozycjaWstawiania];
         std::int32_t pozycjaSkanowania = pozycjaWstawiania - 1;
-        // Pozycję sprawdzamy przed odczytem elementu, więc nic sprzed początku
-        // tablicy nie jest czytane. Równych elementów nie przesuwamy, dzięki
-        // czemu sortowanie jest stabilne.
+        // Pozycję sprawdzamy przed odczytem elementu, więc nigdy nie czytamy
+        // niczego sprzed początku tablicy. Równych elementów nie przesuwamy,
+        // dzięki czemu sortowanie jest stabilne.
         while (pozycjaSkanowania >= 0 && klucz < tablica[pozycjaSkanowania]) {
             tablica[pozycjaSkanowania + 1] = tablica[pozycjaSkanowania];
             --pozycjaSkanowania;
@@ -57,9 +57,9 @@ int main()
               << std::endl;
 
     // Kod 0 oznacza, że zapisano cały wynik, łącznie z ostatnim opróżnieniem
-    // bufora. Bez tego sprawdzenia przekierowanie wyniku na pełny dysk
-    // wyglądałoby na sukces. Komunikat o błędzie też jest w stronie kodowej 852:
-    // ł = 0x88, ę = 0xA9, ć = 0x86.
+    // bufora. Bez tego sprawdzenia program zgłosiłby powodzenie nawet wtedy,
+    // gdy wynik przekierowano na pełny dysk. Komunikat o błędzie też jest
+    // w stronie kodowej 852: ł = 0x88, ę = 0xA9, ć = 0x86.
     const bool wynikZapisany = static_cast<bool>(std::cout);
     if (!wynikZapisany) {
         std::cerr << "Nie uda\x88o si\xA9 wypisa\x86 wyniku." << std::endl;

@@ -1,39 +1,92 @@
 # Runs the README's PowerShell line that checks a download (its one
-# ```powershell block) as a user does: in a folder of downloads that holds
-# SHA256SUMS and the zip as a browser may save it, "... (1).zip". The line
-# must say ZGODNA for that zip, and NIEZGODNA once one byte of it changes.
-# Usage: pwsh .ci/check-readme-checksum-line.ps1 FOLDER
+# ```powershell block) as a user does, in a folder of downloads, once for each
+# case that it must tell apart, and fails unless it gives each case's answer
+# and leaves the folder as it was:
+#   the zip as a browser may save it, "... (1).zip", and SHA256SUMS: ZGODNA;
+#   the zip under its own name, and SHA256SUMS saved as "SHA256SUMS (1)": ZGODNA;
+#   the zip with one byte changed: NIEZGODNA;
+#   no SHA256SUMS: BRAK SUMY;
+#   an older version's SHA256SUMS, which lists another zip: BRAK SUMY;
+#   no zip of the program, only SHA256SUMS: the line that says so.
+# Keeps to what Windows PowerShell 5.1 has, which users open from File
+# Explorer; the hosted Windows job runs it there and in PowerShell 7.
+# Usage: powershell -File .ci/check-readme-checksum-line.ps1 FOLDER
 #   (FOLDER: the release's files with their SHA256SUMS, from .ci/write-checksums)
-param([Parameter(Mandatory)][string]$Folder)
+param([Parameter(Mandatory = $true)][string]$Folder)
 $ErrorActionPreference = 'Stop'
 
-$readme = Get-Content -Raw -Encoding utf8 (Join-Path $PSScriptRoot '..' 'README.md')
+$readme = Get-Content -Raw -Encoding UTF8 (Join-Path (Split-Path -Parent $PSScriptRoot) 'README.md')
 $blocks = [regex]::Matches($readme, '(?m)^```powershell\r?\n(.*)\r?\n```')
 if ($blocks.Count -ne 1) { throw "README.md has $($blocks.Count) powershell blocks, not one" }
-$line = $blocks[0].Groups[1].Value
+# In a scope of its own, as a pasted line has: its variables do not touch these.
+$line = [scriptblock]::Create($blocks[0].Groups[1].Value)
 
 $zip = Get-Item (Join-Path $Folder '*-windows-x86_64.zip')
-$downloads = New-Item -ItemType Directory (Join-Path ([IO.Path]::GetTempPath()) ([guid]::NewGuid()))
-Copy-Item (Join-Path $Folder 'SHA256SUMS') $downloads
-$saved = Join-Path $downloads "$($zip.BaseName) (1).zip"
-Copy-Item -LiteralPath $zip.FullName $saved
+$sums = Join-Path $Folder 'SHA256SUMS'
+$zipName = $zip.Name
+$savedName = "$($zip.BaseName) (1).zip"
 
-Push-Location $downloads
-try {
-    $answer = Invoke-Expression $line | Out-String
-    Write-Output $answer
-    if ($answer -notmatch [regex]::Escape("$($zip.BaseName) (1).zip: ZGODNA")) {
-        throw "for the zip as downloaded it said: $answer"
-    }
-    $bytes = [IO.File]::ReadAllBytes($saved)
-    $bytes[100] = $bytes[100] -bxor 1
-    [IO.File]::WriteAllBytes($saved, $bytes)
-    $answer = Invoke-Expression $line | Out-String
-    Write-Output $answer
-    if ($answer -notmatch [regex]::Escape("$($zip.BaseName) (1).zip: NIEZGODNA")) {
-        throw "for a zip with one byte changed it said: $answer"
-    }
-} finally {
-    Pop-Location
+# The folder's files, their sizes, times and contents, to see that the line
+# changed nothing.
+function Get-State([string]$Path) {
+    Get-ChildItem -LiteralPath $Path -Force | Sort-Object Name | ForEach-Object {
+        "$($_.Name) $($_.Length) $($_.LastWriteTimeUtc.Ticks) $((Get-FileHash -LiteralPath $_.FullName -Algorithm SHA256).Hash)"
+    } | Out-String
 }
-"the README's line says ZGODNA for the zip as downloaded, and NIEZGODNA for a changed one"
+
+$cases = @(
+    @{ Name = 'the zip as a browser saves a second copy'; Zip = $savedName; Sums = 'SHA256SUMS'
+       Expected = "$savedName`: ZGODNA / MATCHES" },
+    @{ Name = 'SHA256SUMS saved as a second copy'; Zip = $zipName; Sums = 'SHA256SUMS (1)'
+       Expected = "$zipName`: ZGODNA / MATCHES" },
+    @{ Name = 'the zip with one byte changed'; Zip = $savedName; Sums = 'SHA256SUMS'; Change = $true
+       Expected = "$savedName`: NIEZGODNA / DOES NOT MATCH" },
+    @{ Name = 'no SHA256SUMS'; Zip = $zipName; Sums = $null
+       Expected = "$zipName`: BRAK SUMY - pobierz SHA256SUMS z tego samego wydania / NO SUM - download SHA256SUMS from the same release" },
+    @{ Name = "an older version's SHA256SUMS"; Zip = $zipName; Sums = 'SHA256SUMS'; Older = $true
+       Expected = "$zipName`: BRAK SUMY - pobierz SHA256SUMS z tego samego wydania / NO SUM - download SHA256SUMS from the same release" },
+    @{ Name = 'no zip of the program'; Zip = $null; Sums = 'SHA256SUMS'
+       Expected = 'Brak archiwum programu w tym folderze / No zip of the program in this folder' }
+)
+
+foreach ($case in $cases) {
+    $downloads = (New-Item -ItemType Directory (Join-Path ([IO.Path]::GetTempPath()) ([guid]::NewGuid()))).FullName
+    try {
+        if ($case.Sums) {
+            $copy = Join-Path $downloads $case.Sums
+            if ($case.Older) {
+                # What an older release's SHA256SUMS lists: its own zip, not this one.
+                $older = (Get-Content -LiteralPath $sums) -replace [regex]::Escape($zipName), ($zipName -replace '-[0-9.]+-windows', '-0.9.0-windows')
+                Set-Content -LiteralPath $copy -Value $older -Encoding Ascii
+            } else {
+                Copy-Item -LiteralPath $sums $copy
+            }
+        }
+        if ($case.Zip) {
+            $saved = Join-Path $downloads $case.Zip
+            Copy-Item -LiteralPath $zip.FullName $saved
+            if ($case.Change) {
+                $bytes = [IO.File]::ReadAllBytes($saved)
+                $bytes[100] = $bytes[100] -bxor 1
+                [IO.File]::WriteAllBytes($saved, $bytes)
+            }
+        }
+        $before = Get-State $downloads
+        Push-Location $downloads
+        try {
+            $answer = (& $line | Out-String).Trim()
+        } finally {
+            Pop-Location
+        }
+        Write-Output "$($case.Name): $answer"
+        if ($answer -cne $case.Expected) {
+            throw "for $($case.Name) it said:`n$answer`nnot:`n$($case.Expected)"
+        }
+        if ((Get-State $downloads) -cne $before) {
+            throw "for $($case.Name) it changed the folder"
+        }
+    } finally {
+        Remove-Item -LiteralPath $downloads -Recurse -Force
+    }
+}
+"the README's line gives each case its answer, and changes nothing in the folder ($($PSVersionTable.PSEdition) $($PSVersionTable.PSVersion))"
