@@ -1,0 +1,100 @@
+# Writes the page's site afresh into SITE: index.html with the version, the
+# commit and, where the hosted CI gives the repository (GITHUB_SERVER_URL and
+# GITHUB_REPOSITORY), links to the source file and the releases; the page's
+# own files; the files that it loads from the npm packages; the program
+# (MODULE); and the notices of everything that it ships.
+# Run by web/CMakeLists.txt: cmake -DSOURCE_DIR=... -DWEB_DIR=... -DMODULE=...
+# -DSITE=... -DVERSION=... -DDOC_DIR=... -P make-site.cmake
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE}/vendor/browser_wasi_shim)
+
+# What index.html says it was built from. A source download (git archive)
+# has no Git to ask, and then says so rather than guess.
+set(commit "")
+if(EXISTS ${SOURCE_DIR}/.git)
+  execute_process(
+    COMMAND git -C ${SOURCE_DIR} rev-parse HEAD
+    OUTPUT_VARIABLE commit
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()
+if(commit STREQUAL "")
+  set(COMMIT_TEXT "nieznany / <span lang=\"en\">unknown</span>")
+else()
+  string(SUBSTRING ${commit} 0 12 short_commit)
+  set(COMMIT_TEXT "<code>${short_commit}</code>")
+endif()
+
+set(source_file sortowanie-przez-wstawianie.cpp)
+set(server "$ENV{GITHUB_SERVER_URL}")
+set(repository "$ENV{GITHUB_REPOSITORY}")
+if(server STREQUAL "" OR repository STREQUAL "")
+  set(SOURCE_LINK "<code>${source_file}</code>")
+  set(RELEASES_LINK "Releases")
+else()
+  # They go into the page's links as they are, so take only what an address
+  # of a GitHub server and a repository's OWNER/NAME can hold.
+  if(NOT server MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?$")
+    message(FATAL_ERROR "GITHUB_SERVER_URL is not an https:// address of a host: ${server}")
+  endif()
+  if(NOT repository MATCHES "^[A-Za-z0-9_.-]+/[A-Za-z0-9_.-]+$")
+    message(FATAL_ERROR "GITHUB_REPOSITORY is not OWNER/NAME: ${repository}")
+  endif()
+  set(tree_ref ${commit})
+  if(tree_ref STREQUAL "")
+    set(tree_ref "v${VERSION}")
+  endif()
+  set(SOURCE_LINK
+      "<a href=\"${server}/${repository}/blob/${tree_ref}/${source_file}\"><code>${source_file}</code></a>")
+  set(RELEASES_LINK "<a href=\"${server}/${repository}/releases\">Releases</a>")
+endif()
+configure_file(${WEB_DIR}/src/index.html ${SITE}/index.html @ONLY)
+
+file(COPY ${WEB_DIR}/src/console.css ${WEB_DIR}/src/favicon.svg ${WEB_DIR}/src/page.js ${WEB_DIR}/src/program.js
+          ${WEB_DIR}/src/cp852.js DESTINATION ${SITE})
+file(COPY_FILE ${MODULE} ${SITE}/sortowanie-przez-wstawianie.wasm)
+
+# Only the files of the packages that the page loads: their other files are
+# for bundlers and typings.
+set(shim ${WEB_DIR}/node_modules/@bjorn3/browser_wasi_shim)
+set(asyncify ${WEB_DIR}/node_modules/asyncify-wasm)
+foreach(file IN ITEMS wasi.js wasi_defs.js debug.js fd.js fs_mem.js)
+  file(COPY_FILE ${shim}/dist/${file} ${SITE}/vendor/browser_wasi_shim/${file})
+endforeach()
+file(COPY_FILE ${asyncify}/dist/asyncify.mjs ${SITE}/vendor/asyncify.mjs)
+
+# The notices: the program's licence, then the libraries that the link takes
+# into the module (wasm-ld --trace names them: wasi-libc, with its
+# wasi-emulated-signal; libc++ and libc++abi; compiler-rt's builtins), from
+# their Debian copyright files, which point to Debian's Apache-2.0 text; then
+# the npm packages, from their own licence files.
+function(append_notice heading file)
+  file(READ ${file} text)
+  string(REPEAT "=" 78 rule)
+  file(APPEND ${notices} "${rule}\n${heading}\n${rule}\n\n${text}\n")
+endfunction()
+set(notices ${SITE}/THIRD-PARTY-NOTICES.txt)
+file(
+  WRITE ${notices}
+  "The page runs the program sortowanie-przez-wstawianie, compiled to WebAssembly.\n"
+  "The compiled program contains parts of the libraries below, and the page loads\n"
+  "the two npm packages below. Each one's licence follows.\n\n")
+append_notice("sortowanie-przez-wstawianie" ${SOURCE_DIR}/LICENSE)
+append_notice("wasi-libc (Debian package wasi-libc)" ${DOC_DIR}/wasi-libc/copyright)
+# The three LLVM packages share one copyright file (llvm-toolchain-14's).
+file(SHA256 ${DOC_DIR}/libc++-14-dev-wasm32/copyright libcxx_hash)
+foreach(package IN ITEMS libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
+  file(SHA256 ${DOC_DIR}/${package}/copyright package_hash)
+  if(NOT package_hash STREQUAL libcxx_hash)
+    message(FATAL_ERROR "${package}'s copyright file is no longer libc++'s: add it to the notices")
+  endif()
+endforeach()
+append_notice(
+  "libc++, libc++abi and compiler-rt's builtins (Debian packages libc++-14-dev-wasm32,\nlibc++abi-14-dev-wasm32 and libclang-rt-14-dev-wasm32)"
+  ${DOC_DIR}/libc++-14-dev-wasm32/copyright)
+append_notice("The Apache License 2.0, to which the copyright files above refer"
+              /usr/share/common-licenses/Apache-2.0)
+append_notice("@bjorn3/browser_wasi_shim (npm), under the MIT licence" ${shim}/LICENSE-MIT)
+append_notice("@bjorn3/browser_wasi_shim (npm), or under the Apache License 2.0"
+              ${shim}/LICENSE-APACHE)
+append_notice("asyncify-wasm (npm)" ${asyncify}/LICENSE)

@@ -1,0 +1,56 @@
+// Serves the built site on 127.0.0.1 under a sub-path, as a project's page
+// is served at https://OWNER.github.io/NAME/: a URL that the page makes
+// absolute misses it and fails. Used by the browser tests and the benchmark.
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:http";
+import path from "node:path";
+
+export const subPath = "/sortowanie-przez-wstawianie/";
+
+const types = {
+    ".html": "text/html; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".mjs": "text/javascript; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".txt": "text/plain; charset=utf-8",
+};
+
+export function siteDir() {
+    const site = process.env.SITE;
+    if (!site) {
+        throw new Error("SITE must name the built site (build/web/site): ctest --preset web sets it");
+    }
+    return path.resolve(site);
+}
+
+// Resolves to { url, close() }, the url being the page's own address.
+export async function serveSite(site) {
+    const server = createServer(async (request, response) => {
+        const { pathname } = new URL(request.url, "http://127.0.0.1");
+        let relative = pathname.startsWith(subPath) ? pathname.slice(subPath.length) : null;
+        if (relative === "") {
+            relative = "index.html";
+        }
+        const file = relative === null ? null : path.join(site, relative);
+        if (file === null || !file.startsWith(site + path.sep)) {
+            response.writeHead(404).end();
+            return;
+        }
+        try {
+            const body = await readFile(file);
+            response.writeHead(200, {
+                "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+            });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const { port } = server.address();
+    return {
+        url: `http://127.0.0.1:${port}${subPath}`,
+        close: () => new Promise((resolve) => server.close(resolve)),
+    };
+}
