@@ -3,11 +3,15 @@
 # case that it must tell apart, and fails unless it gives each case's answer
 # and leaves the folder as it was:
 #   the zip as a browser may save it, "... (1).zip", and SHA256SUMS: ZGODNA;
+#   the same as Firefox saves it, "...(1).zip": ZGODNA;
 #   the zip under its own name, and SHA256SUMS saved as "SHA256SUMS (1)": ZGODNA;
+#   GitHub's "Source code (zip)" download beside the zip: ignored, ZGODNA;
 #   the zip with one byte changed: NIEZGODNA;
 #   no SHA256SUMS: BRAK SUMY;
 #   an older version's SHA256SUMS, which lists another zip: BRAK SUMY;
-#   no zip of the program, only SHA256SUMS: the line that says so.
+#   an older version's zip beside this SHA256SUMS: BRAK SUMY;
+#   no zip of the program, only SHA256SUMS: the line that says so, and so
+#   with only GitHub's source download beside SHA256SUMS.
 # Keeps to what Windows PowerShell 5.1 has, which users open from File
 # Explorer; the hosted Windows job runs it there and in PowerShell 7.
 # Usage: powershell -File .ci/check-readme-checksum-line.ps1 FOLDER
@@ -25,6 +29,13 @@ $zip = Get-Item (Join-Path $Folder '*-windows-x86_64.zip')
 $sums = Join-Path $Folder 'SHA256SUMS'
 $zipName = $zip.Name
 $savedName = "$($zip.BaseName) (1).zip"
+$firefoxName = "$($zip.BaseName)(1).zip"
+$olderZipName = $zipName -replace '-[0-9.]+-windows', '-0.9.0-windows'
+# GitHub names a release's "Source code (zip)" after the repository and the
+# tag without its "v": sortowanie-przez-wstawianie-1.0.0.zip.
+$sourceName = $zipName -replace '-windows-x86_64\.zip$', '.zip'
+$noSum = 'BRAK SUMY - pobierz SHA256SUMS z tego samego wydania / NO SUM - download SHA256SUMS from the same release'
+$noZip = 'Brak archiwum programu w tym folderze / No zip of the program in this folder'
 
 # The folder's files, their sizes, times and contents, to see that the line
 # changed nothing.
@@ -37,16 +48,24 @@ function Get-State([string]$Path) {
 $cases = @(
     @{ Name = 'the zip as a browser saves a second copy'; Zip = $savedName; Sums = 'SHA256SUMS'
        Expected = "$savedName`: ZGODNA / MATCHES" },
+    @{ Name = 'the zip as Firefox saves a second copy'; Zip = $firefoxName; Sums = 'SHA256SUMS'
+       Expected = "$firefoxName`: ZGODNA / MATCHES" },
     @{ Name = 'SHA256SUMS saved as a second copy'; Zip = $zipName; Sums = 'SHA256SUMS (1)'
+       Expected = "$zipName`: ZGODNA / MATCHES" },
+    @{ Name = "GitHub's source download beside the zip"; Zip = $zipName; Sums = 'SHA256SUMS'; Source = $true
        Expected = "$zipName`: ZGODNA / MATCHES" },
     @{ Name = 'the zip with one byte changed'; Zip = $savedName; Sums = 'SHA256SUMS'; Change = $true
        Expected = "$savedName`: NIEZGODNA / DOES NOT MATCH" },
     @{ Name = 'no SHA256SUMS'; Zip = $zipName; Sums = $null
-       Expected = "$zipName`: BRAK SUMY - pobierz SHA256SUMS z tego samego wydania / NO SUM - download SHA256SUMS from the same release" },
+       Expected = "$zipName`: $noSum" },
     @{ Name = "an older version's SHA256SUMS"; Zip = $zipName; Sums = 'SHA256SUMS'; Older = $true
-       Expected = "$zipName`: BRAK SUMY - pobierz SHA256SUMS z tego samego wydania / NO SUM - download SHA256SUMS from the same release" },
+       Expected = "$zipName`: $noSum" },
+    @{ Name = "an older version's zip beside this SHA256SUMS"; Zip = $olderZipName; Sums = 'SHA256SUMS'
+       Expected = "$olderZipName`: $noSum" },
     @{ Name = 'no zip of the program'; Zip = $null; Sums = 'SHA256SUMS'
-       Expected = 'Brak archiwum programu w tym folderze / No zip of the program in this folder' }
+       Expected = $noZip },
+    @{ Name = "only GitHub's source download"; Zip = $null; Sums = 'SHA256SUMS'; Source = $true
+       Expected = $noZip }
 )
 
 foreach ($case in $cases) {
@@ -61,6 +80,9 @@ foreach ($case in $cases) {
             } else {
                 Copy-Item -LiteralPath $sums $copy
             }
+        }
+        if ($case.Source) {
+            Set-Content -LiteralPath (Join-Path $downloads $sourceName) -Value 'the source, not the program' -Encoding Ascii
         }
         if ($case.Zip) {
             $saved = Join-Path $downloads $case.Zip
