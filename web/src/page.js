@@ -69,6 +69,11 @@ document.addEventListener("keydown", (event) => {
     if (run === null || event.ctrlKey || event.metaKey || event.altKey || event.isComposing) {
         return;
     }
+    // On a focused link or button, Enter and Space keep their own meaning.
+    const onControl = event.target instanceof Element && event.target.closest("a, button");
+    if (onControl && (event.key === "Enter" || event.key === " ")) {
+        return;
+    }
     if (event.key === "Enter") {
         enterLine();
     } else if (event.key === "Backspace") {
