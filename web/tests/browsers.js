@@ -2,8 +2,7 @@
 // launches it, and the screen sizes it is opened at. Chromium runs as root
 // in CI, where it needs --no-sandbox; the other switches keep it from
 // calling Google's hosts, which this machine cannot reach.
-import { existsSync } from "node:fs";
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
