@@ -5,11 +5,10 @@
 // HTML read and the page's modules run, but the program not yet fetched). Then each file's size compressed
 // with gzip -9, the budget's measure.
 // Usage: SITE=build/web/site node web/bench/prompt-time.js [RUNS]
-import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { gzipSync } from "node:zlib";
 import { browsers, desktop, launch } from "../tests/browsers.js";
 import { serveSite, siteDir } from "../tests/serve-site.js";
+import { compressedSize, siteFiles } from "../tests/site-files.js";
 
 const runs = Number(process.argv[2] ?? 10);
 const site = siteDir();
@@ -52,9 +51,8 @@ console.log(`  ratio, prompt to DOMContentLoaded: ${(median(prompts) / median(lo
 
 let total = 0;
 console.log("Each file compressed with gzip -9:");
-for (const entry of readdirSync(site, { recursive: true, withFileTypes: true }).filter((e) => e.isFile())) {
-    const file = path.join(entry.parentPath ?? entry.path, entry.name);
-    const size = gzipSync(readFileSync(file), { level: 9 }).length;
+for (const file of siteFiles(site)) {
+    const size = compressedSize(file);
     total += size;
     console.log(`  ${String(size).padStart(6)}  ${path.relative(site, file)}`);
 }

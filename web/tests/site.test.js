@@ -4,23 +4,21 @@
 // a repository's address of the form that the hosted CI gives.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
 import { siteDir } from "./serve-site.js";
+import { compressedSize, siteFiles } from "./site-files.js";
 
 const site = siteDir();
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const files = readdirSync(site, { recursive: true, withFileTypes: true })
-    .filter((entry) => entry.isFile())
-    .map((entry) => path.join(entry.parentPath ?? entry.path, entry.name));
+const files = siteFiles(site);
 const read = (name) => readFileSync(path.join(site, name), "utf8");
 
 test("the whole site, each file compressed with gzip -9, is at most 120 KB", () => {
-    const total = files.reduce((sum, file) => sum + gzipSync(readFileSync(file), { level: 9 }).length, 0);
+    const total = files.reduce((sum, file) => sum + compressedSize(file), 0);
     assert.ok(total <= 120_000, `${total} bytes`);
     assert.deepEqual(files.filter((file) => /\.(map|ts|tsbuildinfo)$/.test(file)), []);
 });
