@@ -159,3 +159,34 @@ describe("Chromium, where the program cannot run", () => {
         assert.equal(await text(page, "[role=status]"), "");
     });
 });
+
+// A keyboard user's Enter on the page's own controls does what the control
+// does, once: the focused Enter button hands over one line, and a focused
+// link is followed rather than typed into the program.
+describe("Chromium, Enter on the page's own controls", () => {
+    let close;
+    let page;
+    before(async () => {
+        let browser;
+        ({ browser, close } = await launch(browsers[0]));
+        page = await browser.newPage();
+        await page.goto(server.url);
+        await waitForPrompt(page);
+    });
+    after(() => close?.());
+
+    test("on the focused Enter button", async () => {
+        await page.focus("#enter");
+        await page.keyboard.press("Enter");
+        await waitForEnd(page);
+        assert.equal(await text(page, "[role=log]"), transcript + "\n");
+    });
+
+    test("on a focused link", async () => {
+        await page.click("#again");
+        await waitForPrompt(page);
+        await page.focus('footer a[href="THIRD-PARTY-NOTICES.txt"]');
+        await Promise.all([page.waitForNavigation(), page.keyboard.press("Enter")]);
+        assert.ok(page.url().endsWith("/THIRD-PARTY-NOTICES.txt"), page.url());
+    });
+});
