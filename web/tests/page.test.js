@@ -127,36 +127,42 @@ for (const { label, screen, ...browserCase } of cases) {
     });
 }
 
+// A page in a Chromium of its own, opened before the tests of the describe
+// block that calls this and closed after them: its page property.
+function chromiumPage() {
+    const opened = { page: null, close: null };
+    before(async () => {
+        const { browser, close } = await launch(browsers[0]);
+        opened.close = close;
+        opened.page = await browser.newPage();
+    });
+    after(() => opened.close?.());
+    return opened;
+}
+
 // Where the program cannot run, the page says so in both languages instead
 // of staying blank: the HTML's own text without JavaScript, the script's
 // when the module does not load.
 describe("Chromium, where the program cannot run", () => {
-    let close;
-    let page;
-    before(async () => {
-        let browser;
-        ({ browser, close } = await launch(browsers[0]));
-        page = await browser.newPage();
-    });
-    after(() => close?.());
+    const chromium = chromiumPage();
 
     const notice = () =>
-        page.$eval("#notice", (element) => (getComputedStyle(element).display === "none" ? "" : element.textContent));
+        chromium.page.$eval("#notice", (element) => (getComputedStyle(element).display === "none" ? "" : element.textContent));
 
     test("without JavaScript", async () => {
-        await page.setJavaScriptEnabled(false);
-        await page.goto(server.url);
+        await chromium.page.setJavaScriptEnabled(false);
+        await chromium.page.goto(server.url);
         assert.match(await notice(), /potrzebuje do tego JavaScriptu oraz WebAssembly.*needs JavaScript and WebAssembly/s);
-        await page.setJavaScriptEnabled(true);
+        await chromium.page.setJavaScriptEnabled(true);
     });
 
     test("when the module fails to load", async () => {
-        await page.setRequestInterception(true);
-        page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
-        await page.goto(server.url);
-        await page.waitForFunction(() => getComputedStyle(document.getElementById("notice")).display !== "none");
+        await chromium.page.setRequestInterception(true);
+        chromium.page.on("request", (request) => (request.url().endsWith(".wasm") ? request.abort() : request.continue()));
+        await chromium.page.goto(server.url);
+        await chromium.page.waitForFunction(() => getComputedStyle(document.getElementById("notice")).display !== "none");
         assert.match(await notice(), /Nie udało się uruchomić programu.*The program could not be started/s);
-        assert.equal(await text(page, "[role=status]"), "");
+        assert.equal(await text(chromium.page, "[role=status]"), "");
     });
 });
 
@@ -164,29 +170,24 @@ describe("Chromium, where the program cannot run", () => {
 // does, once: the focused Enter button hands over one line, and a focused
 // link is followed rather than typed into the program.
 describe("Chromium, Enter on the page's own controls", () => {
-    let close;
-    let page;
+    const chromium = chromiumPage();
     before(async () => {
-        let browser;
-        ({ browser, close } = await launch(browsers[0]));
-        page = await browser.newPage();
-        await page.goto(server.url);
-        await waitForPrompt(page);
+        await chromium.page.goto(server.url);
+        await waitForPrompt(chromium.page);
     });
-    after(() => close?.());
 
     test("on the focused Enter button", async () => {
-        await page.focus("#enter");
-        await page.keyboard.press("Enter");
-        await waitForEnd(page);
-        assert.equal(await text(page, "[role=log]"), transcript + "\n");
+        await chromium.page.focus("#enter");
+        await chromium.page.keyboard.press("Enter");
+        await waitForEnd(chromium.page);
+        assert.equal(await text(chromium.page, "[role=log]"), transcript + "\n");
     });
 
     test("on a focused link", async () => {
-        await page.click("#again");
-        await waitForPrompt(page);
-        await page.focus('footer a[href="THIRD-PARTY-NOTICES.txt"]');
-        await Promise.all([page.waitForNavigation(), page.keyboard.press("Enter")]);
-        assert.ok(page.url().endsWith("/THIRD-PARTY-NOTICES.txt"), page.url());
+        await chromium.page.click("#again");
+        await waitForPrompt(chromium.page);
+        await chromium.page.focus('footer a[href="THIRD-PARTY-NOTICES.txt"]');
+        await Promise.all([chromium.page.waitForNavigation(), chromium.page.keyboard.press("Enter")]);
+        assert.ok(chromium.page.url().endsWith("/THIRD-PARTY-NOTICES.txt"), chromium.page.url());
     });
 });
