@@ -64,7 +64,8 @@ export async function compileProgram(url) {
 export function startProgram(module, write) {
     const input = new LineInput();
     const output = new ConsoleStdout(write);
-    const shim = new WASI([], [], [input, output, output]);
+    // argv[0], the program's name, as a console gives it.
+    const shim = new WASI(["sortowanie-przez-wstawianie"], [], [input, output, output]);
 
     const readWhenReadable = shim.wasiImport.fd_read;
     const imports = {

@@ -4,6 +4,10 @@
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import path from "node:path";
+import { promisify } from "node:util";
+import { gzip as gzipCallback } from "node:zlib";
+
+const gzip = promisify(gzipCallback);
 
 export const subPath = "/sortowanie-przez-wstawianie/";
 
@@ -25,23 +29,29 @@ export function siteDir() {
 }
 
 // Resolves to { url, close() }, the url being the page's own address.
-export async function serveSite(site) {
+// Options: overrides, a file served in place of each site's file that it
+// names ({ "routine.wasm": "/path/to/other.wasm" }); gzip, to send each file
+// compressed where the browser accepts it, as GitHub Pages does.
+export async function serveSite(site, { overrides = {}, gzip: compress = false } = {}) {
     const server = createServer(async (request, response) => {
         const { pathname } = new URL(request.url, "http://127.0.0.1");
         let relative = pathname.startsWith(subPath) ? pathname.slice(subPath.length) : null;
         if (relative === "") {
             relative = "index.html";
         }
-        const file = relative === null ? null : path.join(site, relative);
-        if (file === null || !file.startsWith(site + path.sep)) {
+        const file = relative === null ? null : (overrides[relative] ?? path.join(site, relative));
+        if (file === null || !(relative in overrides || file.startsWith(site + path.sep))) {
             response.writeHead(404).end();
             return;
         }
         try {
-            const body = await readFile(file);
-            response.writeHead(200, {
-                "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-            });
+            let body = await readFile(file);
+            const headers = { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" };
+            if (compress && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+                body = await gzip(body, { level: 9 });
+                headers["Content-Encoding"] = "gzip";
+            }
+            response.writeHead(200, headers);
             response.end(body);
         } catch {
             response.writeHead(404).end();

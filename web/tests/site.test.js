@@ -1,7 +1,9 @@
 // The built site's files: within the size budget, loading nothing from
-// elsewhere under a policy that allows no inline code, carrying the notices
-// of what it ships, and naming where it was built from, with links only to
-// a repository's address of the form that the hosted CI gives.
+// elsewhere under a policy that allows no inline code, every module asked
+// for with the page rather than one after another, carrying the notices of
+// what it ships, naming where it was built from, with links only to a
+// repository's address of the form that the hosted CI gives, and the
+// program's data placed clear of what asyncify keeps below it.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -9,6 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
+import { dataSegmentStarts } from "../tools/wasm-module.js";
 import { siteDir } from "./serve-site.js";
 import { compressedSize, siteFiles } from "./site-files.js";
 
@@ -23,20 +26,55 @@ test("the whole site, each file compressed with gzip -9, is at most 120 KB", () 
     assert.deepEqual(files.filter((file) => /\.(map|ts|tsbuildinfo)$/.test(file)), []);
 });
 
+const policy =
+    "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; " +
+    "img-src 'self'; base-uri 'none'; form-action 'none'";
+
 test("the page loads only relative URLs, under a policy with no inline code", () => {
     const html = read("index.html");
     const loaded = [...html.matchAll(/<(?:script|link)\b[^>]*\b(?:src|href)="([^"]*)"/g)].map((match) => match[1]);
-    assert.ok(loaded.includes("page.js"));
+    assert.ok(loaded.includes("main.js"));
     assert.deepEqual(loaded.filter((url) => /^(?:[a-z]+:|\/)/i.test(url)), []);
-    const policy = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1];
-    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
-    assert.doesNotMatch(policy, /unsafe-inline|\*|https?:/);
+    assert.equal(html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1], policy);
     assert.doesNotMatch(html, /<script>|<style|\sstyle=|\son[a-z]+=/i);
     for (const script of files.filter((file) => file.endsWith(".js") || file.endsWith(".mjs"))) {
         const code = readFileSync(script, "utf8");
-        const imports = [...code.matchAll(/\bfrom\s*"([^"]+)"/g)].map((match) => match[1]);
+        const imports = [...code.matchAll(/\b(?:from|import)\s*\(?\s*"([^"]+)"/g)].map((match) => match[1]);
         assert.deepEqual(imports.filter((specifier) => !specifier.startsWith("./")), [], script);
     }
+});
+
+// Each module's imports, static and dynamic, by their paths in the site.
+function importsOf(file) {
+    const code = readFileSync(path.join(site, file), "utf8");
+    const found = [...code.matchAll(/\b(?:from|import)\s*\(?\s*"(\.\/[^"]+)"/g)];
+    return found.map((match) => path.posix.join(path.posix.dirname(file), match[1]));
+}
+
+test("the entry imports nothing up front, and the page asks at once for every module and file that it runs", () => {
+    assert.doesNotMatch(read("main.js"), /^\s*import\s|\bfrom\s*"/m, "main.js has a static import");
+    const html = read("index.html");
+    const preloaded = [...html.matchAll(/<link rel="(?:modulepreload|preload)" href="([^"]*)"/g)].map((match) => match[1]);
+    const needed = new Set();
+    const pending = ["main.js"];
+    while (pending.length > 0) {
+        for (const module of importsOf(pending.pop())) {
+            if (!needed.has(module)) {
+                needed.add(module);
+                pending.push(module);
+            }
+        }
+    }
+    for (const file of ["sortowanie-przez-wstawianie.wasm", "routine.wasm", "routine.json"]) {
+        needed.add(file);
+    }
+    assert.deepEqual([...needed].sort(), [...preloaded].sort());
+});
+
+test("the program's data starts at 1024 or above, clear of asyncify's stack below it", () => {
+    const starts = dataSegmentStarts(readFileSync(path.join(site, "sortowanie-przez-wstawianie.wasm")));
+    assert.ok(starts.length > 0);
+    assert.ok(Math.min(...starts) >= 1024, `data at ${Math.min(...starts)}`);
 });
 
 test("the notices carry every library's and package's licence", () => {
@@ -59,11 +97,12 @@ function makeSite(environment) {
             `-DSOURCE_DIR=${path.dirname(web)}`,
             `-DWEB_DIR=${web}`,
             `-DMODULE=${path.join(site, "sortowanie-przez-wstawianie.wasm")}`,
+            `-DROUTINE=${site}`,
             `-DSITE=${folder}/site`,
             "-DVERSION=9.8.7",
             "-DDOC_DIR=/usr/share/doc",
             "-P",
-            path.join(web, "cmake/make-site.cmake"),
+            path.join(web, "tools/make-site.cmake"),
         ],
         { env: { ...process.env, ...environment }, encoding: "utf8" },
     );
@@ -72,15 +111,27 @@ function makeSite(environment) {
     return { html, stderr: result.stderr };
 }
 
+test("the site's script refuses to run without each of its variables", () => {
+    const result = spawnSync("cmake", ["-DSITE=", "-P", path.join(web, "tools/make-site.cmake")], { encoding: "utf8" });
+    assert.notEqual(result.status, 0);
+    assert.match(result.stderr, /make-site\.cmake needs -DSOURCE_DIR=/);
+});
+
 test("the page names its version and commit, and links to the repository where CI gives it", () => {
     const commit = execFileSync("git", ["-C", web, "rev-parse", "HEAD"]).toString().trim();
+    const short = commit.slice(0, 12);
     const plain = makeSite({ GITHUB_SERVER_URL: "", GITHUB_REPOSITORY: "" });
-    assert.ok(plain.html.includes("Wersja 9.8.7, commit <code>" + commit.slice(0, 12)));
+    assert.ok(plain.html.includes(`Wersja 9.8.7 (commit <code>${short}</code>)`));
+    assert.ok(plain.html.includes(`Version 9.8.7 (commit <code>${short}</code>)`));
+    assert.ok(plain.html.includes("gotowe programy dla systemów Windows i Linux: strona wydań (po angielsku)."));
+    assert.ok(plain.html.includes("the program built for Windows and Linux: the releases page."));
+    assert.ok(plain.html.includes('<a href="THIRD-PARTY-NOTICES.txt">Licencje</a> (po angielsku).'));
     assert.doesNotMatch(plain.html, /<a href="http/);
 
     const hosted = makeSite({ GITHUB_SERVER_URL: "https://github.com", GITHUB_REPOSITORY: "Owner/name" });
     assert.ok(hosted.html.includes(`<a href="https://github.com/Owner/name/blob/${commit}/sortowanie-przez-wstawianie.cpp">`));
-    assert.ok(hosted.html.includes('<a href="https://github.com/Owner/name/releases">'));
+    assert.ok(hosted.html.includes('<a href="https://github.com/Owner/name/releases">strona wydań</a> (po angielsku)'));
+    assert.ok(hosted.html.includes('<a href="https://github.com/Owner/name/releases">the releases page</a>'));
 
     const hostile = makeSite({ GITHUB_SERVER_URL: "https://github.com", GITHUB_REPOSITORY: 'x/"><script>' });
     assert.equal(hostile.html, null);

@@ -1,10 +1,17 @@
 # Writes the page's site afresh into SITE: index.html with the version, the
 # commit and, where the hosted CI gives the repository (GITHUB_SERVER_URL and
 # GITHUB_REPOSITORY), links to the source file and the releases; the page's
-# own files; the files that it loads from the npm packages; the program
-# (MODULE); and the notices of everything that it ships.
+# own files (src/); the files that it loads from the npm packages; the
+# program (MODULE); the sort routine's traced module and its map (the folder
+# ROUTINE, from tools/map-routine.js); and the notices of everything that it
+# ships.
 # Run by web/CMakeLists.txt: cmake -DSOURCE_DIR=... -DWEB_DIR=... -DMODULE=...
-# -DSITE=... -DVERSION=... -DDOC_DIR=... -P make-site.cmake
+# -DROUTINE=... -DSITE=... -DVERSION=... -DDOC_DIR=... -P make-site.cmake
+foreach(variable IN ITEMS SOURCE_DIR WEB_DIR MODULE ROUTINE SITE VERSION DOC_DIR)
+  if("${${variable}}" STREQUAL "")
+    message(FATAL_ERROR "make-site.cmake needs -D${variable}=...: see its header")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/vendor/browser_wasi_shim)
 
@@ -19,10 +26,12 @@ if(EXISTS ${SOURCE_DIR}/.git)
     COMMAND_ERROR_IS_FATAL ANY)
 endif()
 if(commit STREQUAL "")
-  set(COMMIT_TEXT "nieznany / <span lang=\"en\">unknown</span>")
+  set(COMMIT_TEXT_PL "nieznany")
+  set(COMMIT_TEXT_EN "unknown")
 else()
   string(SUBSTRING ${commit} 0 12 short_commit)
-  set(COMMIT_TEXT "<code>${short_commit}</code>")
+  set(COMMIT_TEXT_PL "<code>${short_commit}</code>")
+  set(COMMIT_TEXT_EN "<code>${short_commit}</code>")
 endif()
 
 set(source_file sortowanie-przez-wstawianie.cpp)
@@ -30,7 +39,8 @@ set(server "$ENV{GITHUB_SERVER_URL}")
 set(repository "$ENV{GITHUB_REPOSITORY}")
 if(server STREQUAL "" OR repository STREQUAL "")
   set(SOURCE_LINK "<code>${source_file}</code>")
-  set(RELEASES_LINK "Releases")
+  set(RELEASES_LINK_PL "strona wydań (po angielsku)")
+  set(RELEASES_LINK_EN "the releases page")
 else()
   # They go into the page's links as they are, so take only what an address
   # of a GitHub server and a repository's OWNER/NAME can hold.
@@ -46,13 +56,17 @@ else()
   endif()
   set(SOURCE_LINK
       "<a href=\"${server}/${repository}/blob/${tree_ref}/${source_file}\"><code>${source_file}</code></a>")
-  set(RELEASES_LINK "<a href=\"${server}/${repository}/releases\">Releases</a>")
+  set(releases "${server}/${repository}/releases")
+  set(RELEASES_LINK_PL "<a href=\"${releases}\">strona wydań</a> (po angielsku)")
+  set(RELEASES_LINK_EN "<a href=\"${releases}\">the releases page</a>")
 endif()
 configure_file(${WEB_DIR}/src/index.html ${SITE}/index.html @ONLY)
 
-file(COPY ${WEB_DIR}/src/console.css ${WEB_DIR}/src/favicon.svg ${WEB_DIR}/src/page.js ${WEB_DIR}/src/program.js
-          ${WEB_DIR}/src/cp852.js DESTINATION ${SITE})
+file(GLOB page_files ${WEB_DIR}/src/*)
+list(REMOVE_ITEM page_files ${WEB_DIR}/src/index.html)
+file(COPY ${page_files} DESTINATION ${SITE})
 file(COPY_FILE ${MODULE} ${SITE}/sortowanie-przez-wstawianie.wasm)
+file(COPY ${ROUTINE}/routine.wasm ${ROUTINE}/routine.json DESTINATION ${SITE})
 
 # Only the files of the packages that the page loads: their other files are
 # for bundlers and typings.

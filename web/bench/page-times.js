@@ -1,0 +1,134 @@
+// How soon the page shows what it shows, in headless Chromium
+// (web/tests/browsers.js), the site served under its sub-path on 127.0.0.1:
+//  1. on loopback, for each of RUNS fresh loads, the time from the start of
+//     navigation to the program's prompt on screen, and to the table of
+//     9 7 5 2's passes, beside the same load's DOMContentLoaded;
+//  2. over Chromium's emulated link of 150 ms latency and 1.6 Mbit/s each
+//     way, the files sent with gzip as GitHub Pages sends them, the time to
+//     the prompt, side by side with the same page stripped of its preload
+//     links (each module and file then asked for only once the one before
+//     it has run);
+//  3. the time from pressing "Sortuj" with 100 numbers in descending order
+//     (4,950 moves) to the table, the totals and the first step painted;
+// then each file's size compressed with gzip -9, the budget's measure.
+// Usage: SITE=build/web/site node web/bench/page-times.js [RUNS]
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { browsers, desktop, launch } from "../tests/browsers.js";
+import { serveSite, siteDir } from "../tests/serve-site.js";
+import { compressedSize, siteFiles } from "../tests/site-files.js";
+
+const runs = Number(process.argv[2] ?? 10);
+const site = siteDir();
+const server = await serveSite(site);
+const slow = await serveSite(site, { gzip: true });
+const folder = mkdtempSync(path.join(os.tmpdir(), "sortowanie-bench-"));
+const unpreloaded = path.join(folder, "index.html");
+writeFileSync(unpreloaded, readFileSync(path.join(site, "index.html"), "utf8").replace(/^<link rel="(?:module)?preload".*\n/gm, ""));
+const slowUnpreloaded = await serveSite(site, { gzip: true, overrides: { "index.html": unpreloaded } });
+const { browser, close } = await launch(browsers[0]);
+
+// Recorded by the page itself, on its own clock, which starts at navigation.
+const recordTimes = () => {
+    new MutationObserver(() => {
+        const log = document.querySelector("[role=log]");
+        if (window.promptShownAt === undefined && log?.textContent.includes("ENTER")) {
+            window.promptShownAt = performance.now();
+        }
+        const rows = document.querySelector("#passes tbody")?.rows.length ?? 0;
+        if (window.tableShownAt === undefined && rows > 0 && !document.getElementById("how").hidden) {
+            window.tableShownAt = performance.now();
+        }
+    }).observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
+};
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value.toFixed(0)} ms`;
+const range = (values) => `median ${ms(median(values))} (${ms(Math.min(...values))} to ${ms(Math.max(...values))})`;
+
+// One fresh load of url: { prompt, table, loaded }, each from navigation.
+async function load(url, link) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(desktop);
+    if (link) {
+        await page.emulateNetworkConditions({ offline: false, latency: 150, download: 200_000, upload: 200_000 });
+    }
+    await page.evaluateOnNewDocument(recordTimes);
+    await page.goto(url);
+    await page.waitForFunction(() => window.promptShownAt !== undefined && window.tableShownAt !== undefined, { timeout: 60000 });
+    const times = await page.evaluate(() => ({
+        prompt: window.promptShownAt,
+        table: window.tableShownAt,
+        loaded: performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
+    }));
+    await context.close();
+    return times;
+}
+
+const loopback = [];
+for (let run = 0; run < runs; run++) {
+    loopback.push(await load(server.url, false));
+}
+console.log(`Chromium, ${runs} fresh loads on loopback, from navigation:`);
+console.log(`  prompt on screen:       ${range(loopback.map((times) => times.prompt))}`);
+console.log(`  table of 9 7 5 2:       ${range(loopback.map((times) => times.table))}`);
+console.log(`  DOMContentLoaded:       median ${ms(median(loopback.map((times) => times.loaded)))}`);
+
+const preloaded = [];
+const chained = [];
+for (let run = 0; run < runs; run++) {
+    preloaded.push((await load(slow.url, true)).prompt);
+    chained.push((await load(slowUnpreloaded.url, true)).prompt);
+}
+console.log(`Over 150 ms and 1.6 Mbit/s, gzip, ${runs} fresh loads each, taken in turn, to the prompt:`);
+console.log(`  the page:               ${range(preloaded)}`);
+console.log(`  without its preloads:   ${range(chained)}`);
+console.log(`  ratio, the page to without: ${(median(preloaded) / median(chained)).toFixed(2)}`);
+
+const context = await browser.createBrowserContext();
+const page = await context.newPage();
+await page.setViewport(desktop);
+await page.goto(server.url);
+await page.waitForFunction(() => !document.getElementById("how").hidden);
+const descending = Array.from({ length: 100 }, (_, index) => 100 - index).join(" ");
+const sorts = [];
+for (let run = 0; run < runs; run++) {
+    sorts.push(
+        await page.evaluate(async (numbers) => {
+            // One number first, so that each run builds the view anew.
+            document.getElementById("numbers").value = "1";
+            document.querySelector("#numbers-form button").click();
+            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+            document.getElementById("numbers").value = numbers;
+            const start = performance.now();
+            document.querySelector("#numbers-form button").click();
+            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+            if (!document.getElementById("step-number").textContent.startsWith("Krok 1 z 10098")) {
+                throw new Error("the first step of 100 numbers was not shown");
+            }
+            return performance.now() - start;
+        }, descending),
+    );
+}
+const steps = await page.$eval("#step-number", (element) => element.textContent);
+const totals = await page.$eval("#passes tfoot", (element) => element.textContent.replace(/\s+/g, " ").trim());
+console.log(`"Sortuj" with 100 numbers in descending order (${totals}; ${steps}),`);
+console.log(`  to the table, the totals and the first step painted: ${range(sorts)}`);
+await context.close();
+
+await close();
+for (const each of [server, slow, slowUnpreloaded]) {
+    await each.close();
+}
+rmSync(folder, { recursive: true, force: true });
+
+let total = 0;
+console.log("Each file compressed with gzip -9:");
+for (const file of siteFiles(site)) {
+    const size = compressedSize(file);
+    total += size;
+    console.log(`  ${String(size).padStart(6)}  ${path.relative(site, file)}`);
+}
+console.log(`  ${String(total).padStart(6)}  in all (the budget: 120000)`);

@@ -1,0 +1,74 @@
+// The console that the program was written for: runs the program, shows its
+// output in code page 852 in the log, and hands it the console's line when
+// Enter is pressed (the key in the line, or the Enter button). The line is a
+// real text field, so whatever a keyboard, an input method, the emoji
+// picker or a paste gives it is taken; what is typed joins the log only
+// once it is handed over, as a console's echo of a whole line.
+import { decodeCp852, encodeCp852 } from "./cp852.js";
+import { compileProgram, startProgram } from "./program.js";
+
+const output = document.getElementById("output");
+const line = document.getElementById("line");
+const lineForm = document.getElementById("line-form");
+const consoleBox = document.getElementById("console");
+const enterButton = document.getElementById("enter");
+const againButton = document.getElementById("again");
+const status = document.getElementById("status");
+
+let run = null; // the run in progress, while the program has not ended
+
+function setWaiting(waiting) {
+    line.disabled = !waiting;
+    enterButton.disabled = !waiting;
+    consoleBox.classList.toggle("ended", !waiting);
+}
+
+function showEnd(exitStatus) {
+    run = null;
+    setWaiting(false);
+    const english = document.createElement("span");
+    english.lang = "en";
+    english.textContent = `The program has ended (exit status ${exitStatus}).`;
+    status.replaceChildren(`Program zakończył działanie (kod wyjścia ${exitStatus}). `, english);
+    againButton.hidden = false;
+    againButton.focus();
+}
+
+function startRun(module, onFailure) {
+    output.textContent = "";
+    line.value = "";
+    status.textContent = "";
+    againButton.hidden = true;
+    setWaiting(true);
+    line.focus();
+    run = startProgram(module, (bytes) => output.append(decodeCp852(bytes)));
+    run.exitStatus.then(showEnd, (error) => {
+        run = null;
+        setWaiting(false);
+        onFailure(error);
+    });
+}
+
+// Starts the program, from the module at url, at once; onFailure(error) is
+// told when a run fails after it has started.
+export async function startConsole(url, onFailure) {
+    const module = await compileProgram(url);
+    lineForm.addEventListener("submit", (event) => {
+        event.preventDefault();
+        if (run === null) {
+            return;
+        }
+        const typed = line.value;
+        line.value = "";
+        output.append(typed + "\n");
+        run.giveLine(encodeCp852(typed + "\n"));
+    });
+    // A click anywhere on the console gives its line the keys.
+    consoleBox.addEventListener("click", () => {
+        if (run !== null && window.getSelection()?.isCollapsed !== false) {
+            line.focus();
+        }
+    });
+    againButton.addEventListener("click", () => startRun(module, onFailure));
+    startRun(module, onFailure);
+}

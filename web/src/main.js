@@ -1,0 +1,58 @@
+// The page's entry. It imports nothing up front, so that it runs even where
+// the rest cannot load (a blocked file, a wrong type, no WebAssembly), and
+// then says so in the page's alert, with what to do, instead of leaving a
+// page that looks broken. The console (console.js) and the view of the sort
+// (sort-view.js) load side by side; each that loads runs.
+
+const notice = document.getElementById("notice");
+const status = document.getElementById("status");
+
+function bilingual(element, polish, english) {
+    const span = document.createElement("span");
+    span.lang = "en";
+    span.textContent = english;
+    element.replaceChildren(`${polish} `, span);
+}
+
+const failures = [];
+function showFailure(what, error) {
+    failures.push(what);
+    const polish = {
+        program: "Nie udało się wczytać programu.",
+        view: "Nie udało się wczytać widoku sortowania.",
+    };
+    const english = {
+        program: "The program could not be loaded.",
+        view: "The view of the sort could not be loaded.",
+    };
+    bilingual(
+        notice,
+        `${failures.map((each) => polish[each]).join(" ")} Odśwież stronę, a jeśli to nie pomoże, otwórz ją w innej przeglądarce albo pobierz gotowy program (odnośnik na dole strony).`,
+        `${failures.map((each) => english[each]).join(" ")} Reload the page; if that does not help, open it in another browser, or download the program (the link at the foot of the page).`,
+    );
+    console.error(error);
+}
+
+bilingual(status, "Wczytywanie…", "Loading…");
+
+if (typeof WebAssembly !== "object") {
+    status.textContent = "";
+    showFailure("program", new Error("this browser has no WebAssembly"));
+    showFailure("view", new Error("this browser has no WebAssembly"));
+} else {
+    import("./console.js")
+        .then(({ startConsole }) =>
+            startConsole(new URL("sortowanie-przez-wstawianie.wasm", import.meta.url), (error) =>
+                showFailure("program", error),
+            ),
+        )
+        .catch((error) => {
+            status.textContent = "";
+            showFailure("program", error);
+        });
+    import("./sort-view.js")
+        .then(({ startView }) =>
+            startView(new URL("routine.wasm", import.meta.url), new URL("routine.json", import.meta.url)),
+        )
+        .catch((error) => showFailure("view", error));
+}

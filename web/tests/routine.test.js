@@ -1,0 +1,145 @@
+// The sort routine as the page runs it, from the built site's traced module
+// and map, in Node.js (src/routine.js, src/walkthrough.js): its reads and
+// writes on 9 7 5 2 give the README's pass table, and on random arrays
+// (equal values and the signed 32-bit extremes among them) they are those of
+// a plain model of straight insertion, each on the source line that makes
+// it; the view's origins show the sort stable; and a module or a map that
+// the view cannot follow is refused.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import { loadRoutine } from "../src/routine.js";
+import { describeStep, walkThrough } from "../src/walkthrough.js";
+import { linesOfKinds, modelAccesses, randomArrays } from "./insertion-model.js";
+import { siteDir } from "./serve-site.js";
+
+const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const site = siteDir();
+const map = JSON.parse(readFileSync(path.join(site, "routine.json"), "utf8"));
+const module = new WebAssembly.Module(readFileSync(path.join(site, "routine.wasm")));
+const routine = loadRoutine(module, map);
+
+// The README's pass tables (one in English, one in Polish), as rows of cells.
+function readmePassTables() {
+    const readme = readFileSync(path.join(top, "README.md"), "utf8");
+    const tables = [...readme.matchAll(/^\| *(?:pass|przebieg) *\|.*\n\|[- |]+\|\n((?:\|.*\|\n)+)/gim)];
+    return tables.map((table) =>
+        table[1]
+            .trim()
+            .split("\n")
+            .map((row) => row.split("|").slice(1, -1).map((cell) => cell.trim())),
+    );
+}
+
+describe("the routine, from the built module", () => {
+    test("9 7 5 2 makes the 18 reads and writes of the README's table", () => {
+        const trace = routine.trace([9, 7, 5, 2]);
+        const letters = { key: "R", comparison: "R", move: "W", store: "W" };
+        assert.equal(
+            trace.accesses.map(({ kind, index, value }) => `${letters[kind]}${index}=${value}`).join(" "),
+            "R1=7 R0=9 W1=9 W0=7 R2=5 R1=9 W2=9 R0=7 W1=7 W0=5 R3=2 R2=9 W3=9 R1=7 W2=7 R0=5 W1=5 W0=2",
+        );
+        assert.deepEqual(trace.sorted, [2, 5, 7, 9]);
+        const walk = walkThrough(trace);
+        assert.equal(walk.comparisons, 6);
+        assert.equal(walk.moves, 6);
+        const rows = walk.passes.map((pass) => [
+            String(pass.position),
+            String(pass.key),
+            pass.moved.length === 0 ? "—" : pass.moved.join(", "),
+            pass.after.join(", "),
+        ]);
+        const tables = readmePassTables();
+        assert.equal(tables.length, 2, "the README's English and Polish pass tables");
+        for (const table of tables) {
+            assert.deepEqual(rows, table);
+        }
+    });
+
+    test("on random arrays, equal values and the extremes among them, it makes the model's accesses", () => {
+        for (const numbers of [[], [5], [2, 1], [1, 2], [3, 3], ...randomArrays(300, 2026)]) {
+            const trace = routine.trace(numbers);
+            const expected = modelAccesses(numbers);
+            assert.deepEqual(
+                trace.accesses.map(({ kind, index, value }) => ({ kind, index, value })),
+                expected.map(({ kind, index, value }) => ({ kind, index, value })),
+                JSON.stringify(numbers),
+            );
+            assert.deepEqual(trace.sorted, [...numbers].sort((a, b) => a - b));
+            const walk = walkThrough(trace);
+            assert.equal(walk.comparisons, expected.filter((access) => access.kind === "comparison").length);
+            assert.equal(walk.moves, expected.filter((access) => access.kind === "move").length);
+        }
+    });
+
+    test("each access is marked on the line of the source that makes it", () => {
+        const source = readFileSync(path.join(top, map.file), "utf8").split("\n");
+        assert.deepEqual(map.lines, source.slice(map.firstLine - 1, map.firstLine - 1 + map.lines.length));
+        assert.match(map.lines[0], /^void sortowaniePrzezWstawianie\(/);
+        assert.equal(map.lines.at(-1), "}");
+        const expected = linesOfKinds(source);
+        const trace = routine.trace([4, 1, 3, 1, 2]);
+        for (const kind of Object.keys(expected)) {
+            const lines = new Set(trace.accesses.filter((access) => access.kind === kind).map((access) => access.line));
+            assert.deepEqual([...lines], [expected[kind]], kind);
+        }
+    });
+
+    test("equal values keep their order: the steps carry each element's first position", () => {
+        for (const numbers of randomArrays(100, 7)) {
+            const walk = walkThrough(routine.trace(numbers));
+            const origins = numbers.map((_, index) => index);
+            for (const step of walk.steps) {
+                if (step.kind === "move" || step.kind === "store") {
+                    origins[step.index] = step.origin;
+                }
+            }
+            const sorted = origins.map((origin) => ({ value: numbers[origin], origin }));
+            const stable = numbers.map((value, origin) => ({ value, origin })).sort((a, b) => a.value - b.value);
+            assert.deepEqual(sorted, stable, JSON.stringify(numbers));
+        }
+    });
+
+    test("every step is told in Polish and English, with its numbers", () => {
+        const walk = walkThrough(routine.trace([2, 2, 1]));
+        const told = walk.steps.map((step) => describeStep(step));
+        assert.deepEqual(
+            told.map((sentence) => sentence.pl),
+            [
+                "Przebieg 1: klucz 2 odczytany z pozycji 1 i odłożony na bok.",
+                "Klucz 2 porównany z elementem 2 na pozycji 0: element jest równy kluczowi (2 = 2).",
+                "Klucz 2 zapisany z powrotem na pozycji 1: nic się nie przesunęło. Koniec przebiegu 1.",
+                "Przebieg 2: klucz 1 odczytany z pozycji 2 i odłożony na bok.",
+                "Klucz 1 porównany z elementem 2 na pozycji 1: element jest większy od klucza (2 > 1).",
+                "Element 2 przesunięty z pozycji 1 na pozycję 2.",
+                "Klucz 1 porównany z elementem 2 na pozycji 0: element jest większy od klucza (2 > 1).",
+                "Element 2 przesunięty z pozycji 0 na pozycję 1.",
+                "Klucz 1 zapisany na pozycji 0. Koniec przebiegu 2.",
+            ],
+        );
+        assert.equal(told[2].en, "The key 2 is stored back at position 1: nothing moved. Pass 1 ends.");
+        assert.equal(told[5].en, "The element 2 is moved up from position 1 to position 2.");
+    });
+});
+
+describe("what the view cannot follow is refused", () => {
+    test("a module that imports anything but the four hooks", () => {
+        // (module (import "wasi_snapshot_preview1" "fd_write" (func)))
+        const name = (text) => [text.length, ...Buffer.from(text)];
+        const imports = [1, ...name("wasi_snapshot_preview1"), ...name("fd_write"), 0x00, 0x00];
+        const bytes = Uint8Array.from([
+            ...[0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00],
+            ...[0x01, 0x04, 0x01, 0x60, 0x00, 0x00],
+            ...[0x02, imports.length, ...imports],
+        ]);
+        assert.throws(() => loadRoutine(new WebAssembly.Module(bytes), map), /imports wasi_snapshot_preview1\.fd_write/);
+    });
+
+    test("an access that the map does not know", () => {
+        const partial = { ...map, sites: Object.fromEntries(Object.entries(map.sites).filter(([, site]) => site.kind !== "move")) };
+        assert.throws(() => loadRoutine(module, partial).trace([2, 1]), /made a write \(id \d+\) that its map does not know/);
+        assert.deepEqual(loadRoutine(module, partial).trace([1, 2]).sorted, [1, 2]);
+    });
+});
