@@ -23,5 +23,6 @@ endif()
 set(gtest_force_shared_crt ON CACHE BOOL "Link GoogleTest against the DLL runtime, as the tests are")
 add_subdirectory(${SORTOWANIE_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
                  SYSTEM)
-# Not this project's code: its warnings are its own maintainers' to fix.
-set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+# Not this project's code: its warnings and clang-tidy's findings are its own
+# maintainers' to fix.
+set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF CXX_CLANG_TIDY "")
