@@ -25,6 +25,29 @@ export const browsers = [
     { name: "Firefox ESR", browser: "firefox", executable: "/usr/bin/firefox-esr", package: "firefox-esr", args: [] },
 ];
 
+// Each browser and screen that the page's tests open it in.
+export const pageCases = [
+    { ...browsers[0], screen: desktop, label: "Chromium" },
+    { ...browsers[1], screen: desktop, label: "Firefox ESR" },
+    { ...browsers[0], screen: phone, label: "Chromium on a phone-sized touch screen" },
+];
+
+// Resolves to { page, close(), requests, errors }: url opened in a browser of
+// its own at the case's screen, requests every URL that the page asked for,
+// errors every error that it logged.
+export async function openPage(browserCase, url) {
+    const { browser, close } = await launch(browserCase);
+    const page = await browser.newPage();
+    await page.setViewport(browserCase.screen);
+    const requests = [];
+    const errors = [];
+    page.on("request", (request) => requests.push(request.url()));
+    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+    page.on("pageerror", (error) => errors.push(String(error)));
+    await page.goto(url);
+    return { page, close, requests, errors };
+}
+
 // Resolves to { browser, close() }; the profile is a new empty folder.
 export async function launch({ browser, executable, package: debianPackage, args }) {
     if (!existsSync(executable)) {

@@ -12,19 +12,13 @@ import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { browsers, desktop, launch, phone } from "./browsers.js";
+import { browsers, launch, openPage, pageCases } from "./browsers.js";
 import { readmeTranscript } from "./readme-transcript.js";
 import { serveSite, siteDir } from "./serve-site.js";
 
 const transcript = readmeTranscript();
 const prompt = transcript.trimEnd().split("\n").at(-1);
 const endMessage = "Program zakończył działanie (kod wyjścia 0). The program has ended (exit status 0).";
-
-const cases = [
-    { ...browsers[0], screen: desktop, label: "Chromium" },
-    { ...browsers[1], screen: desktop, label: "Firefox ESR" },
-    { ...browsers[0], screen: phone, label: "Chromium on a phone-sized touch screen" },
-];
 
 const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);
@@ -62,22 +56,16 @@ before(async () => {
 });
 after(() => server.close());
 
-for (const { label, screen, ...browserCase } of cases) {
-    describe(label, () => {
+for (const browserCase of pageCases) {
+    const { screen } = browserCase;
+    describe(browserCase.label, () => {
         let close;
         let page;
-        const requests = [];
-        const errors = [];
+        let requests;
+        let errors;
 
         before(async () => {
-            let browser;
-            ({ browser, close } = await launch(browserCase));
-            page = await browser.newPage();
-            await page.setViewport(screen);
-            page.on("request", (request) => requests.push(request.url()));
-            page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-            page.on("pageerror", (error) => errors.push(String(error)));
-            await page.goto(server.url);
+            ({ page, close, requests, errors } = await openPage(browserCase, server.url));
             await waitForPrompt(page);
         });
         after(() => close?.());

@@ -16,7 +16,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { browsers, desktop, launch, phone } from "./browsers.js";
+import { browsers, desktop, launch, openPage, pageCases } from "./browsers.js";
 import { linesOfKinds, modelAccesses } from "./insertion-model.js";
 import { readmeTranscript } from "./readme-transcript.js";
 import { serveSite, siteDir } from "./serve-site.js";
@@ -26,12 +26,6 @@ const source = readFileSync(path.join(top, "sortowanie-przez-wstawianie.cpp"), "
 const lineOfKind = linesOfKinds(source);
 const transcript = readmeTranscript();
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-
-const cases = [
-    { ...browsers[0], screen: desktop, label: "Chromium" },
-    { ...browsers[1], screen: desktop, label: "Firefox ESR" },
-    { ...browsers[0], screen: phone, label: "Chromium on a phone-sized touch screen" },
-];
 
 const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
 
@@ -116,20 +110,14 @@ before(async () => {
 });
 after(() => server.close());
 
-for (const { label, screen, ...browserCase } of cases) {
-    describe(label, () => {
+for (const browserCase of pageCases) {
+    describe(browserCase.label, () => {
         let close;
         let page;
-        const errors = [];
+        let errors;
 
         before(async () => {
-            let browser;
-            ({ browser, close } = await launch(browserCase));
-            page = await browser.newPage();
-            await page.setViewport(screen);
-            page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-            page.on("pageerror", (error) => errors.push(String(error)));
-            await page.goto(server.url);
+            ({ page, close, errors } = await openPage(browserCase, server.url));
             await waitForView(page);
         });
         after(() => close?.());
