@@ -4,6 +4,7 @@
 // real text field, so whatever a keyboard, an input method, the emoji
 // picker or a paste gives it is taken; what is typed joins the log only
 // once it is handed over, as a console's echo of a whole line.
+import { bilingual } from "./bilingual.js";
 import { decodeCp852, encodeCp852 } from "./cp852.js";
 import { compileProgram, startProgram } from "./program.js";
 
@@ -26,10 +27,11 @@ function setWaiting(waiting) {
 function showEnd(exitStatus) {
     run = null;
     setWaiting(false);
-    const english = document.createElement("span");
-    english.lang = "en";
-    english.textContent = `The program has ended (exit status ${exitStatus}).`;
-    status.replaceChildren(`Program zakończył działanie (kod wyjścia ${exitStatus}). `, english);
+    bilingual(
+        status,
+        `Program zakończył działanie (kod wyjścia ${exitStatus}).`,
+        `The program has ended (exit status ${exitStatus}).`,
+    );
     againButton.hidden = false;
     againButton.focus();
 }

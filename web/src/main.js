@@ -7,6 +7,8 @@
 const notice = document.getElementById("notice");
 const status = document.getElementById("status");
 
+// As bilingual.js's, which this cannot import up front: it must run where
+// that cannot load.
 function bilingual(element, polish, english) {
     const span = document.createElement("span");
     span.lang = "en";

@@ -6,8 +6,9 @@
 // Runs in the browser and in Node.js alike.
 
 // The hooks that wasm-opt's memory instrumentation calls, and that are
-// answered here; a module that imports anything else is refused.
-const hookNames = ["load_ptr", "load_val_i32", "store_ptr", "store_val_i32"];
+// answered here, each with how many arguments it takes; a module that
+// imports anything else is refused, here and by web/tools/map-routine.js.
+export const hooks = { load_ptr: 4, load_val_i32: 2, store_ptr: 4, store_val_i32: 2 };
 
 // One access, as the view needs it: kind ("key", "comparison", "move" or
 // "store"), the source line, the element's index, the value read or written
@@ -20,7 +21,7 @@ function access(site, index, previous) {
 // routine and returns its accesses in order, and the numbers as sorted.
 export function loadRoutine(module, map) {
     for (const entry of WebAssembly.Module.imports(module)) {
-        if (entry.module !== "env" || !hookNames.includes(entry.name)) {
+        if (entry.module !== "env" || !(entry.name in hooks)) {
             throw new Error(`the routine imports ${entry.module}.${entry.name}, which is none of its hooks`);
         }
     }

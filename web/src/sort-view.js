@@ -4,6 +4,7 @@
 // the array as it stands in memory, the key held aside, a sentence on what
 // the step did, and the source line that did it marked. The array of each
 // step is the trace replayed, each write done or undone, never a copy kept.
+import { bilingual } from "./bilingual.js";
 import { readNumbers } from "./numbers.js";
 import { fetchRoutine } from "./routine.js";
 import { describeStep, walkThrough } from "./walkthrough.js";
@@ -28,14 +29,6 @@ const controls = {
     next: byId("step-next"),
     last: byId("step-last"),
 };
-
-// Fills element with a Polish text and its English beside it.
-function bilingual(element, polish, english) {
-    const span = document.createElement("span");
-    span.lang = "en";
-    span.textContent = english;
-    element.replaceChildren(`${polish} `, span);
-}
 
 const join = (values) => values.join(", ");
 
@@ -136,22 +129,14 @@ function showStep() {
         bilingual(stepNumber, "Brak kroków: funkcja nie odczytała ani nie zapisała tablicy.", "No steps: the function neither read nor wrote the array.");
         stepText.textContent = "";
         stepCounts.textContent = "";
-        bilingual(keyAside, "Klucz", "/ Key: —");
+        showKey(null);
         markLine(null);
         cells.forEach((cell, index) => updateCell(cell, index, null));
         return;
     }
     bilingual(stepNumber, `Krok ${current + 1} z ${steps.length}`, `/ Step ${current + 1} of ${steps.length}`);
     cells.forEach((cell, index) => updateCell(cell, index, step));
-    const held = step.kind === "store" ? null : step.key;
-    if (held === null) {
-        bilingual(keyAside, "Klucz", "/ Key: —");
-    } else {
-        const english = document.createElement("span");
-        english.lang = "en";
-        english.textContent = "/ Key";
-        keyAside.replaceChildren("Klucz ", english, ": ", valueNode(held.value, held.origin));
-    }
+    showKey(step.kind === "store" ? null : step.key);
     const sentence = describeStep(step);
     bilingual(stepText, sentence.pl, sentence.en);
     bilingual(
@@ -160,6 +145,18 @@ function showStep() {
         `So far, comparisons: ${step.comparisons}, moves: ${step.moves}.`,
     );
     markLine(step.line);
+}
+
+// The key held aside, or a dash while none is.
+function showKey(held) {
+    if (held === null) {
+        bilingual(keyAside, "Klucz", "/ Key: —");
+        return;
+    }
+    const english = document.createElement("span");
+    english.lang = "en";
+    english.textContent = "/ Key";
+    keyAside.replaceChildren("Klucz ", english, ": ", valueNode(held.value, held.origin));
 }
 
 function updateCell(cell, index, step) {

@@ -19,6 +19,7 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { hooks } from "../src/routine.js";
 import { withoutCustomSections } from "./wasm-module.js";
 
 const [modulePath, sourcePath, exportName, objdump, outFolder] = process.argv.slice(2);
@@ -31,11 +32,6 @@ function fail(message) {
     console.error(`map-routine: ${message}`);
     process.exit(1);
 }
-
-// The hooks of wasm-opt's memory instrumentation that the view answers, with
-// how many arguments each takes; a module that imports any other is refused,
-// as the page refuses it (src/routine.js).
-const hooks = { load_ptr: 4, load_val_i32: 2, store_ptr: 4, store_val_i32: 2 };
 
 const bytes = readFileSync(modulePath);
 const module = new WebAssembly.Module(bytes);

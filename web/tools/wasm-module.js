@@ -1,7 +1,8 @@
 // Reads the sections of a WebAssembly module's binary, for the build's tools
 // and the tests: which sections it has, the module without its custom
 // sections (names and debug information), and where its data segments start.
-// https://webassembly.github.io/spec/core/binary/modules.html
+// A module is an 8-byte header, then its sections, each an id byte, its size
+// as an unsigned LEB128 number, and its contents.
 
 const customSection = 0;
 const dataSection = 11;
@@ -44,8 +45,9 @@ function readSigned(bytes, offset) {
     return { value, next };
 }
 
-// Each section in order: { id, start, end }, start..end being the whole
-// section, its id and size included.
+// Each section in order: { id, start, end, contents }, start..end being the
+// whole section, its id and size included, and contents where its contents
+// begin.
 export function sections(bytes) {
     const magic = [0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00];
     if (!magic.every((byte, index) => bytes[index] === byte)) {
