@@ -12,7 +12,8 @@ import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { browsers, launch, openPage, pageCases } from "./browsers.js";
+import { openPage, pageCases } from "./browsers.js";
+import { chromiumPage } from "./chromium-page.js";
 import { readmeTranscript } from "./readme-transcript.js";
 import { serveSite, siteDir } from "./serve-site.js";
 
@@ -147,19 +148,6 @@ for (const browserCase of pageCases) {
             assert.deepEqual(errors, []);
         });
     });
-}
-
-// A page in a Chromium of its own, opened before the tests of the describe
-// block that calls this and closed after them: its page property.
-function chromiumPage() {
-    const opened = { page: null, close: null };
-    before(async () => {
-        const { browser, close } = await launch(browsers[0]);
-        opened.close = close;
-        opened.page = await browser.newPage();
-    });
-    after(() => opened.close?.());
-    return opened;
 }
 
 // Where the program cannot run, the page says so in both languages, and what

@@ -16,7 +16,8 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { browsers, desktop, launch, openPage, pageCases } from "./browsers.js";
+import { openPage, pageCases } from "./browsers.js";
+import { chromiumPage } from "./chromium-page.js";
 import { linesOfKinds, modelAccesses } from "./insertion-model.js";
 import { readmeTranscript } from "./readme-transcript.js";
 import { serveSite, siteDir } from "./serve-site.js";
@@ -251,17 +252,10 @@ for (const browserCase of pageCases) {
 }
 
 describe("Chromium, for the marks and the motion", () => {
-    let close;
-    let page;
-    before(async () => {
-        let browser;
-        ({ browser, close } = await launch(browsers[0]));
-        page = await browser.newPage();
-        await page.setViewport(desktop);
-    });
-    after(() => close?.());
+    const chromium = chromiumPage();
 
     test("in forced colours, the marks still show by more than colour", async () => {
+        const { page } = chromium;
         await page.emulateMediaFeatures([{ name: "forced-colors", value: "active" }]);
         await page.goto(server.url);
         await waitForView(page);
@@ -290,6 +284,7 @@ describe("Chromium, for the marks and the motion", () => {
     });
 
     test("with reduced motion asked for, nothing moves", async () => {
+        const { page } = chromium;
         await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
         await page.goto(server.url);
         await waitForView(page);
@@ -301,8 +296,7 @@ describe("Chromium, for the marks and the motion", () => {
 });
 
 describe("Chromium, served the routine of a variant that also moves equal elements", () => {
-    let close;
-    let page;
+    const chromium = chromiumPage();
     let variant;
     before(async () => {
         const folder = process.env.VARIANT_ROUTINE;
@@ -310,17 +304,11 @@ describe("Chromium, served the routine of a variant that also moves equal elemen
         variant = await serveSite(siteDir(), {
             overrides: { "routine.wasm": path.join(folder, "routine.wasm"), "routine.json": path.join(folder, "routine.json") },
         });
-        let browser;
-        ({ browser, close } = await launch(browsers[0]));
-        page = await browser.newPage();
-        await page.setViewport(desktop);
     });
-    after(async () => {
-        await close?.();
-        await variant?.close();
-    });
+    after(() => variant?.close());
 
     test("the view follows the variant's trace", async () => {
+        const { page } = chromium;
         for (const [url, moved, totalMoves] of [
             [server.url, "—", 0],
             [variant.url, "5", 1],
