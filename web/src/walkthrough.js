@@ -106,10 +106,17 @@ export function describeStep(step) {
         };
     }
     if (kind === "move") {
-        const from = step.from === null ? { pl: "", en: "" } : { pl: ` z pozycji ${step.from}`, en: ` from position ${step.from}` };
+        if (step.from === null) {
+            return {
+                pl: `Element ${value} przesunięty na pozycję ${index}.`,
+                en: `The element ${value} is moved up to position ${index}.`,
+            };
+        }
+        // A copy is what memory then holds twice: said, so that it is not
+        // taken for a fault.
         return {
-            pl: `Element ${value} przesunięty${from.pl} na pozycję ${index}.`,
-            en: `The element ${value} is moved up${from.en} to position ${index}.`,
+            pl: `Element ${value} przesunięty z pozycji ${step.from} na pozycję ${index}. Na pozycji ${step.from} została jego kopia, dopóki coś jej nie nadpisze.`,
+            en: `The element ${value} is moved up from position ${step.from} to position ${index}. A copy of it stays at position ${step.from} until something overwrites it.`,
         };
     }
     if (step.movedInPass === 0 && index === step.position) {

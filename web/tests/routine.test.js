@@ -113,14 +113,17 @@ describe("the routine, from the built module", () => {
                 "Klucz 2 zapisany z powrotem na pozycji 1: nic się nie przesunęło. Koniec przebiegu 1.",
                 "Przebieg 2: klucz 1 odczytany z pozycji 2 i odłożony na bok.",
                 "Klucz 1 porównany z elementem 2 na pozycji 1: element jest większy od klucza (2 > 1).",
-                "Element 2 przesunięty z pozycji 1 na pozycję 2.",
+                "Element 2 przesunięty z pozycji 1 na pozycję 2. Na pozycji 1 została jego kopia, dopóki coś jej nie nadpisze.",
                 "Klucz 1 porównany z elementem 2 na pozycji 0: element jest większy od klucza (2 > 1).",
-                "Element 2 przesunięty z pozycji 0 na pozycję 1.",
+                "Element 2 przesunięty z pozycji 0 na pozycję 1. Na pozycji 0 została jego kopia, dopóki coś jej nie nadpisze.",
                 "Klucz 1 zapisany na pozycji 0. Koniec przebiegu 2.",
             ],
         );
         assert.equal(told[2].en, "The key 2 is stored back at position 1: nothing moved. Pass 1 ends.");
-        assert.equal(told[5].en, "The element 2 is moved up from position 1 to position 2.");
+        assert.equal(
+            told[5].en,
+            "The element 2 is moved up from position 1 to position 2. A copy of it stays at position 1 until something overwrites it.",
+        );
     });
 });
 
