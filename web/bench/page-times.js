@@ -10,6 +10,12 @@
 //     it has run);
 //  3. the time from pressing "Sortuj" with 100 numbers in descending order
 //     (4,950 moves) to the table, the totals and the first step painted;
+//  4. on those 100 numbers, the script and layout of one step: from a press
+//     of → in the step view to the layout of the next step done, at steps
+//     all through (the frame that paints it follows);
+//  5. the time that the figure of how the work grows takes to count the
+//     routine's comparisons and moves for n = 1 ... 100 on its four kinds of
+//     input (some 550,000 reads and writes), in the page;
 // then each file's size compressed with gzip -9, the budget's measure.
 // Usage: SITE=build/web/site node web/bench/page-times.js [RUNS]
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -105,18 +111,59 @@ for (let run = 0; run < runs; run++) {
             const start = performance.now();
             document.querySelector("#numbers-form button").click();
             await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-            if (!document.getElementById("step-number").textContent.startsWith("Krok 1 z 10098")) {
+            if (!document.querySelector("#step-text strong").textContent.startsWith("Krok 1 z 10197")) {
                 throw new Error("the first step of 100 numbers was not shown");
             }
             return performance.now() - start;
         }, descending),
     );
 }
-const steps = await page.$eval("#step-number", (element) => element.textContent);
+const steps = await page.$eval("#step-text strong", (element) => element.textContent);
 const totals = await page.$eval("#passes tfoot", (element) => element.textContent.replace(/\s+/g, " ").trim());
 console.log(`"Sortuj" with 100 numbers in descending order (${totals}; ${steps}),`);
 console.log(`  to the table, the totals and the first step painted: ${range(sorts)}`);
+
+// One step's script and layout: → pressed in the step view, to the layout
+// done, at a hundred steps spread over the 10,197.
+const stepTimes = await page.evaluate(async () => {
+    const next = document.getElementById("step-next");
+    const slider = document.getElementById("step-slider");
+    const times = [];
+    for (let at = 1; at <= 10100; at += 101) {
+        slider.value = String(at);
+        slider.dispatchEvent(new Event("input", { bubbles: true }));
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        const start = performance.now();
+        next.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight", bubbles: true }));
+        void document.body.offsetHeight;
+        times.push(performance.now() - start);
+    }
+    return times;
+});
+console.log(`A step of those 100 numbers, → to its layout done, ${stepTimes.length} steps spread over them:`);
+console.log(`  ${range(stepTimes)}`);
 await context.close();
+
+// The figure's counts, in a page of their own, as the page counts them.
+const counting = await browser.createBrowserContext();
+const countPage = await counting.newPage();
+await countPage.goto(server.url);
+await countPage.waitForFunction(() => !document.getElementById("how").hidden);
+const countTimes = await countPage.evaluate(async (repeats) => {
+    const { fetchRoutine } = await import("./routine.js");
+    const { countGrowth } = await import("./growth.js");
+    const routine = await fetchRoutine(new URL("routine.wasm", location.href), new URL("routine.json", location.href));
+    const times = [];
+    for (let run = 0; run < repeats; run++) {
+        const start = performance.now();
+        countGrowth(routine.count);
+        times.push(performance.now() - start);
+    }
+    return times;
+}, runs);
+console.log(`The figure's counts, n = 1 to 100 on its four kinds of input, ${runs} times:`);
+console.log(`  ${range(countTimes)}`);
+await counting.close();
 
 await close();
 for (const each of [server, slow, slowUnpreloaded]) {
@@ -131,4 +178,4 @@ for (const file of siteFiles(site)) {
     total += size;
     console.log(`  ${String(size).padStart(6)}  ${path.relative(site, file)}`);
 }
-console.log(`  ${String(total).padStart(6)}  in all (the budget: 120000)`);
+console.log(`  ${String(total).padStart(6)}  in all (the budget: 135000)`);

@@ -21,16 +21,18 @@ function showFailure(what, error) {
     failures.push(what);
     const polish = {
         program: "Nie udało się wczytać programu.",
-        view: "Nie udało się wczytać widoku sortowania.",
+        view: "Nie udało się wczytać części „Jak działa sortowanie”.",
     };
     const english = {
         program: "The program could not be loaded.",
-        view: "The view of the sort could not be loaded.",
+        view: 'The part "How the sort works" could not be loaded.',
     };
+    // The footer links to the releases only where the hosted CI built the page.
+    const linked = document.querySelector("footer a.releases") !== null;
     bilingual(
         notice,
-        `${failures.map((each) => polish[each]).join(" ")} Odśwież stronę, a jeśli to nie pomoże, otwórz ją w innej przeglądarce albo pobierz gotowy program (odnośnik na dole strony).`,
-        `${failures.map((each) => english[each]).join(" ")} Reload the page; if that does not help, open it in another browser, or download the program (the link at the foot of the page).`,
+        `${failures.map((each) => polish[each]).join(" ")} Odśwież stronę, a jeśli to nie pomoże, otwórz ją w innej przeglądarce albo pobierz gotowy program${linked ? " (odnośnik na dole strony)" : ""}.`,
+        `${failures.map((each) => english[each]).join(" ")} Reload the page; if that does not help, open it in another browser, or download the program${linked ? " (the link at the foot of the page)" : ""}.`,
     );
     console.error(error);
 }

@@ -1,6 +1,7 @@
 // Runs the program's own sort routine, compiled to WebAssembly on its own
 // with every read and write of memory passed to a hook (web/CMakeLists.txt),
-// and records them: the trace that the view of the sort shows, step by step.
+// and records them: the trace that the view of the sort shows, step by step,
+// or only how many comparisons and moves they were.
 // The map (routine.json, from web/tools/map-routine.js) says for each hook's
 // id what the access is in the algorithm and on which line of the source.
 // Runs in the browser and in Node.js alike.
@@ -10,29 +11,23 @@
 // imports anything else is refused, here and by web/tools/map-routine.js.
 export const hooks = { load_ptr: 4, load_val_i32: 2, store_ptr: 4, store_val_i32: 2 };
 
-// One access, as the view needs it: kind ("key", "comparison", "move" or
-// "store"), the source line, the element's index, the value read or written
-// and, for a write, the value that it replaced.
-function access(site, index, previous) {
-    return { kind: site.kind, line: site.line, index, value: undefined, previous };
-}
-
-// Returns { map, trace(numbers) }: trace sorts a copy of numbers with the
-// routine and returns its accesses in order, and the numbers as sorted.
+// Returns { map, trace(numbers), count(numbers) }: trace sorts a copy of
+// numbers with the routine and returns its accesses in order, and the
+// numbers as sorted; count sorts them too, but keeps only how many
+// comparisons and moves it made, for the figure of how the work grows.
 export function loadRoutine(module, map) {
     for (const entry of WebAssembly.Module.imports(module)) {
         if (entry.module !== "env" || !(entry.name in hooks)) {
             throw new Error(`the routine imports ${entry.module}.${entry.name}, which is none of its hooks`);
         }
     }
-    let accesses = null;
-    let elements = null; // { base, count } of the array being sorted
+    let record = null; // (site, index, previous) for each access, while a sort runs
+    let elements = null; // { base, count, view } of the array being sorted
     let memory = null;
 
-    // The site of the access id, which must be a read or a write as expected,
-    // and the index of the element at its address, which must lie in the array.
-    function elementAt(expected, id, bytes, offset, pointer) {
-        const site = map.sites[id];
+    // The index of the element that an access of the site id touches, which
+    // must be a read or a write as expected, at an address in the array.
+    function elementAt(expected, site, id, bytes, offset, pointer) {
         if (site?.access !== expected) {
             throw new Error(`the routine made a ${expected} (id ${id}) that its map does not know`);
         }
@@ -41,26 +36,32 @@ export function loadRoutine(module, map) {
         if (bytes !== 4 || !Number.isInteger(index) || index < 0 || index >= elements.count) {
             throw new Error(`the routine touched ${bytes} bytes at ${address}, outside the array`);
         }
-        return { site, index, address };
+        return index;
     }
+    let last = null; // the access recorded last, whose value the next hook gives
     const env = {
         load_ptr(id, bytes, offset, pointer) {
-            const { site, index } = elementAt("read", id, bytes, offset, pointer);
-            accesses.push(access(site, index, undefined));
+            const site = map.sites[id];
+            last = record(site, elementAt("read", site, id, bytes, offset, pointer), undefined);
             return pointer;
         },
-        load_val_i32(id, value) {
-            accesses.at(-1).value = value;
-            return value;
+        load_val_i32(id, read) {
+            if (last !== null) {
+                last.value = read;
+            }
+            return read;
         },
         store_ptr(id, bytes, offset, pointer) {
-            const { site, index, address } = elementAt("write", id, bytes, offset, pointer);
-            accesses.push(access(site, index, new DataView(memory.buffer).getInt32(address, true)));
+            const site = map.sites[id];
+            const index = elementAt("write", site, id, bytes, offset, pointer);
+            last = record(site, index, elements.view[index]);
             return pointer;
         },
-        store_val_i32(id, value) {
-            accesses.at(-1).value = value;
-            return value;
+        store_val_i32(id, written) {
+            if (last !== null) {
+                last.value = written;
+            }
+            return written;
         },
     };
     const instance = new WebAssembly.Instance(module, { env });
@@ -68,30 +69,55 @@ export function loadRoutine(module, map) {
     const sort = instance.exports[map.export];
     const base = instance.exports.__heap_base.value;
 
-    function trace(numbers) {
-        const needed = base + numbers.length * 4 - memory.buffer.byteLength;
-        if (needed > 0) {
-            memory.grow(Math.ceil(needed / 65536));
+    // Sorts numbers in the module's memory, each access told to onAccess,
+    // which returns the object whose value the access's value becomes, or
+    // null; returns the sorted numbers.
+    function run(numbers, onAccess) {
+        // The numbers are at most 100 (src/numbers.js), which the module's
+        // first page of memory holds many times over above __heap_base.
+        if (base + numbers.length * 4 > memory.buffer.byteLength) {
+            throw new Error(`${numbers.length} numbers do not fit in the routine's memory`);
         }
-        elements = { base, count: numbers.length };
-        accesses = [];
-        new Int32Array(memory.buffer, base, numbers.length).set(numbers);
+        elements = { base, count: numbers.length, view: new Int32Array(memory.buffer, base, numbers.length) };
+        record = onAccess;
+        elements.view.set(numbers);
         sort(base, numbers.length);
-        const sorted = [...new Int32Array(memory.buffer, base, numbers.length)];
+        record = null;
+        last = null;
+        return [...elements.view];
+    }
+
+    function trace(numbers) {
+        const accesses = [];
+        const sorted = run(numbers, (site, index, previous) => {
+            const access = { kind: site.kind, line: site.line, lines: site.lines, index, value: undefined, previous };
+            accesses.push(access);
+            return access;
+        });
         // Every change of the array passed a hook: the writes, replayed on
         // the numbers, give the routine's result.
         const replayed = [...numbers];
-        for (const { kind, index, value } of accesses) {
+        for (const { kind, index, value: written } of accesses) {
             if (kind === "move" || kind === "store") {
-                replayed[index] = value;
+                replayed[index] = written;
             }
         }
-        if (replayed.some((value, index) => value !== sorted[index])) {
+        if (replayed.some((each, index) => each !== sorted[index])) {
             throw new Error("the routine changed the array without a hook seeing it");
         }
         return { numbers: [...numbers], accesses, sorted };
     }
-    return { map, trace };
+
+    function count(numbers) {
+        const counts = { comparisons: 0, moves: 0 };
+        run(numbers, (site) => {
+            counts.comparisons += site.kind === "comparison" ? 1 : 0;
+            counts.moves += site.kind === "move" ? 1 : 0;
+            return null;
+        });
+        return counts;
+    }
+    return { map, trace, count };
 }
 
 // Fetches and compiles the routine and its map, from URLs relative to the page.

@@ -1,242 +1,334 @@
-// The view of the sort, "Jak to sortuje / How it sorts": the program's own
-// sort routine run on the learner's numbers (src/routine.js), its passes in
-// a table with the totals, and its reads and writes one step at a time, with
-// the array as it stands in memory, the key held aside, a sentence on what
-// the step did, and the source line that did it marked. The array of each
-// step is the trace replayed, each write done or undone, never a copy kept.
+// The view "Jak działa sortowanie / How the sort works": the program's own
+// sort routine run on the learner's numbers (src/routine.js), its steps one
+// at a time (src/step-view.js draws them) with play, the keys and
+// "Sprawdź się" (src/quiz.js), its passes in a table with the totals, and
+// how its work grows (src/growth.js). The numbers shown are kept in the
+// address (#liczby=5_3_8_1), so that a link opens them.
+//
+// Everything that belongs to the numbers shown lives in one object, made
+// afresh for each: the walk-through, the memory at the current step, and
+// the quiz. Settings that the learner chose (the speed, the quiz switch) and
+// playing outlive it.
 import { bilingual } from "./bilingual.js";
+import { countGrowth, drawGrowth } from "./growth.js";
 import { readNumbers } from "./numbers.js";
+import { answer, newQuiz, questionAt, reachable, score, setQuiz } from "./quiz.js";
 import { fetchRoutine } from "./routine.js";
-import { describeStep, walkThrough } from "./walkthrough.js";
+import { describeScore, describeTotals, question } from "./sentences.js";
+import { createStepView, showSource } from "./step-view.js";
+import { memoryAt, passStart, startingMemory, walkThrough } from "./walkthrough.js";
 
 const byId = (id) => document.getElementById(id);
-const section = byId("how");
-const numbersForm = byId("numbers-form");
 const numbersField = byId("numbers");
 const numbersError = byId("numbers-error");
-const passRows = byId("passes").tBodies[0];
-const totalComparisons = byId("total-comparisons");
-const totalMoves = byId("total-moves");
-const stepNumber = byId("step-number");
-const cellList = byId("cells");
-const keyAside = byId("key-aside");
+const stepper = byId("stepper");
+const slider = byId("step-slider");
+const playButton = byId("play");
+const quizSwitch = byId("quiz-switch");
 const stepText = byId("step-text");
-const stepCounts = byId("step-counts");
-const sourceLines = byId("source-lines");
 const controls = {
     first: byId("step-first"),
+    passBack: byId("pass-back"),
     back: byId("step-back"),
     next: byId("step-next"),
+    passNext: byId("pass-next"),
     last: byId("step-last"),
 };
+const shownDefault = "9 7 5 2";
+const hashKey = "liczby";
 
-const join = (values) => values.join(", ");
-
-let walk = null; // the walk-through of the numbers shown
-let values = []; // the array as it stands in memory after the current step
-let origins = []; // each element's first position
-let repeated = new Set(); // the values that occur more than once
-let current = -1; // the index of the current step
-let cells = [];
-let lineOf = new Map(); // a source line's number → its text element
-let markedLine = null;
-
-// A value, with its first position beside it where equal values must be told apart.
-function valueNode(value, origin) {
-    const node = document.createDocumentFragment();
-    node.append(String(value));
-    if (repeated.has(value) && origin !== null && origin !== undefined) {
-        const sub = document.createElement("sub");
-        sub.textContent = String(origin);
-        sub.title = `z pozycji ${origin} / from position ${origin}`;
-        node.append(sub);
+// The numbers that the address carries, as typed text, or null.
+function numbersInAddress() {
+    const match = location.hash.match(new RegExp(`^#${hashKey}=(.*)$`));
+    if (match === null) {
+        return null;
     }
-    return node;
+    let text = match[1];
+    try {
+        text = decodeURIComponent(text);
+    } catch {
+        // Not percent-encoded as an address should be: taken as it stands.
+    }
+    return text.replaceAll("_", " ");
 }
 
-function showSource(map) {
-    const lines = map.lines.map((text, offset) => {
-        const number = map.firstLine + offset;
-        const line = document.createElement("span");
-        line.className = "source-line";
-        const numberSpan = document.createElement("span");
-        numberSpan.className = "line-number";
-        numberSpan.textContent = String(number);
-        const textSpan = document.createElement("span");
-        textSpan.className = "line-text";
-        textSpan.textContent = text;
-        line.append(numberSpan, textSpan);
-        lineOf.set(number, textSpan);
-        return line;
-    });
-    sourceLines.replaceChildren(...lines);
+function keepInAddress(numbers) {
+    history.replaceState(history.state, "", `#${hashKey}=${numbers.join("_")}`);
 }
 
-function markLine(number) {
-    if (markedLine !== null) {
-        markedLine.replaceChildren(markedLine.textContent);
-        markedLine.parentElement.classList.remove("marked");
-        markedLine = null;
-    }
-    const textSpan = lineOf.get(number);
-    if (textSpan !== undefined) {
-        const mark = document.createElement("mark");
-        mark.textContent = textSpan.textContent;
-        textSpan.replaceChildren(mark);
-        textSpan.parentElement.classList.add("marked");
-        markedLine = textSpan;
-    }
-}
-
-function showPasses() {
+function rowsOfPasses(walk, goToPass) {
+    const join = (values) => values.join(", ");
     const rows = walk.passes.map((pass) => {
         const row = document.createElement("tr");
-        for (const text of [String(pass.position), String(pass.key), pass.moved.length === 0 ? "—" : join(pass.moved), join(pass.after)]) {
+        const first = document.createElement("td");
+        const button = document.createElement("button");
+        button.type = "button";
+        button.className = "pass-button";
+        const hidden = document.createElement("span");
+        hidden.className = "visually-hidden";
+        hidden.textContent = ": pokaż jego kroki / show its steps";
+        button.append(String(pass.number), hidden);
+        button.addEventListener("click", () => goToPass(pass));
+        first.append(button);
+        row.append(first);
+        for (const text of [String(pass.key), pass.moved.length === 0 ? "—" : join(pass.moved), join(pass.after)]) {
             const cell = document.createElement("td");
             cell.textContent = text;
             row.append(cell);
         }
         return row;
     });
-    passRows.replaceChildren(...rows);
-    bilingual(totalComparisons, `Porównania: ${walk.comparisons}`, `/ Comparisons: ${walk.comparisons}`);
-    bilingual(totalMoves, `Przesunięcia: ${walk.moves}`, `/ Moves: ${walk.moves}`);
-}
-
-function apply(step) {
-    if (step.kind === "move" || step.kind === "store") {
-        values[step.index] = step.value;
-        origins[step.index] = step.origin;
+    if (rows.length === 0) {
+        const row = document.createElement("tr");
+        const cell = document.createElement("td");
+        cell.colSpan = 4;
+        bilingual(cell, "Brak przebiegów: jedna liczba jest już posortowana.", "No passes: one number is sorted already.");
+        row.append(cell);
+        rows.push(row);
     }
+    byId("passes").tBodies[0].replaceChildren(...rows);
+    const totals = describeTotals(walk);
+    bilingual(byId("total-comparisons"), totals.comparisons.pl, `/ ${totals.comparisons.en}`);
+    bilingual(byId("total-moves"), totals.moves.pl, `/ ${totals.moves.en}`);
 }
 
-function undo(step) {
-    if (step.kind === "move" || step.kind === "store") {
-        values[step.index] = step.previous;
-        origins[step.index] = step.previousOrigin;
-    }
-}
-
-function showStep() {
-    const steps = walk.steps;
-    const step = steps[current];
-    for (const [name, button] of Object.entries(controls)) {
-        const atStart = current <= 0;
-        const atEnd = current >= steps.length - 1;
-        button.setAttribute("aria-disabled", String(name === "first" || name === "back" ? atStart : atEnd));
-    }
-    if (step === undefined) {
-        bilingual(stepNumber, "Brak kroków: funkcja nie odczytała ani nie zapisała tablicy.", "No steps: the function neither read nor wrote the array.");
-        stepText.textContent = "";
-        stepCounts.textContent = "";
-        showKey(null);
-        markLine(null);
-        cells.forEach((cell, index) => updateCell(cell, index, null));
-        return;
-    }
-    bilingual(stepNumber, `Krok ${current + 1} z ${steps.length}`, `/ Step ${current + 1} of ${steps.length}`);
-    cells.forEach((cell, index) => updateCell(cell, index, step));
-    showKey(step.kind === "store" ? null : step.key);
-    const sentence = describeStep(step);
-    bilingual(stepText, sentence.pl, sentence.en);
-    bilingual(
-        stepCounts,
-        `Do tej pory porównania: ${step.comparisons}, przesunięcia: ${step.moves}.`,
-        `So far, comparisons: ${step.comparisons}, moves: ${step.moves}.`,
-    );
-    markLine(step.line);
-}
-
-// The key held aside, or a dash while none is.
-function showKey(held) {
-    if (held === null) {
-        bilingual(keyAside, "Klucz", "/ Key: —");
-        return;
-    }
-    const english = document.createElement("span");
-    english.lang = "en";
-    english.textContent = "/ Key";
-    keyAside.replaceChildren("Klucz ", english, ": ", valueNode(held.value, held.origin));
-}
-
-function updateCell(cell, index, step) {
-    cell.value.replaceChildren(valueNode(values[index], origins[index]));
-    const insertion = step !== null && step.position === index;
-    const touched = step !== null && step.index === index;
-    cell.item.classList.toggle("insertion", insertion);
-    cell.item.classList.toggle("current", touched);
-    cell.mark.textContent = (insertion ? "▲" : "") + (touched ? "◆" : "");
-}
-
-function goTo(target) {
-    const steps = walk.steps;
-    const clamped = Math.min(Math.max(target, 0), steps.length - 1);
-    while (current < clamped) {
-        current += 1;
-        apply(steps[current]);
-    }
-    while (current > clamped) {
-        undo(steps[current]);
-        current -= 1;
-    }
-    showStep();
-}
-
-function show(numbers, trace) {
-    walk = walkThrough(trace);
-    values = [...numbers];
-    origins = numbers.map((_, index) => index);
-    repeated = new Set(numbers.filter((value, index) => numbers.indexOf(value) !== index));
-    current = -1;
-    cells = numbers.map((_, index) => {
-        const item = document.createElement("li");
-        const position = document.createElement("span");
-        position.className = "cell-index";
-        position.textContent = String(index);
-        const value = document.createElement("span");
-        value.className = "cell-value";
-        const mark = document.createElement("span");
-        mark.className = "cell-mark";
-        mark.setAttribute("aria-hidden", "true");
-        item.append(position, value, mark);
-        return { item, value, mark };
-    });
-    cellList.replaceChildren(...cells.map((cell) => cell.item));
-    showPasses();
-    goTo(0);
-}
-
-// Loads the routine and its map, shows the numbers that the field holds, and
-// takes the learner's own from then on.
+// Loads the routine and its map, shows the numbers that the address or the
+// field holds, and takes the learner's own from then on.
 export async function startView(moduleUrl, mapUrl) {
     const routine = await fetchRoutine(moduleUrl, mapUrl);
-    showSource(routine.map);
+    const sourceLines = showSource(routine.map);
+    let state = null; // the numbers shown: { walk, memory, quiz, asking, view }
+    let timer = null; // while playing
 
-    function sortTyped() {
-        const read = readNumbers(numbersField.value);
+    function stepAt(index) {
+        return state.walk.steps[index];
+    }
+
+    function drawScore() {
+        const shown = score(state.quiz);
+        const text = describeScore(shown);
+        if (quizSwitch.checked) {
+            bilingual(byId("score"), text.pl, text.en);
+        } else {
+            byId("score").replaceChildren();
+        }
+    }
+
+    // The question of the key read where the view waits, made once for it.
+    function drawQuestion() {
+        const pass = questionAt(state.walk, state.quiz, state.memory.step);
+        const fieldset = byId("question");
+        fieldset.hidden = pass === null;
+        if (pass === null || pass === state.asking) {
+            return;
+        }
+        state.asking = pass;
+        byId("feedback").replaceChildren();
+        const asked = question(pass);
+        bilingual(byId("question-text"), asked.pl, asked.en);
+        const buttons = Array.from({ length: pass.position + 1 }, (_, position) => {
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = `pozycja ${position}`;
+            button.addEventListener("click", () => {
+                const judgement = answer(state.quiz, pass, position);
+                bilingual(byId("feedback"), judgement.pl, judgement.en);
+                byId("feedback").classList.toggle("wrong", !judgement.right);
+                drawScore();
+                draw();
+                controls.next.focus();
+            });
+            return button;
+        });
+        byId("answers").replaceChildren(...buttons);
+    }
+
+    // Draws the current step; the controls first, so that the step view's
+    // reads of the layout, last, are the step's only layout.
+    function draw() {
+        const steps = state.walk.steps;
+        const current = state.memory.step;
+        const atStart = current <= 0;
+        const held = reachable(state.walk, state.quiz, current, current + 1) === current;
+        const atEnd = current >= steps.length - 1 || held;
+        for (const [name, button] of Object.entries(controls)) {
+            const backwards = name === "first" || name === "back" || name === "passBack";
+            button.setAttribute("aria-disabled", String(backwards ? atStart : atEnd));
+        }
+        playButton.setAttribute("aria-disabled", String(current >= steps.length - 1));
+        slider.max = String(Math.max(steps.length, 1));
+        slider.value = String(current + 1);
+        slider.disabled = steps.length <= 1;
+        slider.setAttribute("aria-valuetext", steps.length === 0 ? "0 z 0 / 0 of 0" : `Krok ${current + 1} z ${steps.length} / Step ${current + 1} of ${steps.length}`);
+        drawQuestion();
+        state.view.draw(stepAt(current), state.memory);
+    }
+
+    // Goes to step target, or as far towards it as the quiz lets.
+    function goTo(target) {
+        const steps = state.walk.steps;
+        const clamped = Math.min(Math.max(target, 0), steps.length - 1);
+        const reached = reachable(state.walk, state.quiz, state.memory.step, clamped);
+        state.memory = memoryAt(state.walk, state.memory, reached);
+        draw();
+    }
+
+    // Playing steps on at the chosen speed, waits at a question, and stops
+    // at the last step; the live region stays silent meanwhile, and says
+    // the step where it stops.
+    function setPlaying(playing) {
+        clearTimeout(timer);
+        timer = null;
+        bilingual(playButton, playing ? "Pauza" : "Odtwórz", playing ? "/ Pause" : "/ Play");
+        playButton.setAttribute("aria-pressed", String(playing));
+        const wasSilent = stepText.getAttribute("aria-live") === "off";
+        stepText.setAttribute("aria-live", playing ? "off" : "polite");
+        if (playing) {
+            timer = setTimeout(tick, Number(byId("speed").value));
+        } else if (wasSilent) {
+            draw();
+        }
+    }
+    function tick() {
+        const last = state.walk.steps.length - 1;
+        if (state.memory.step < last) {
+            goTo(state.memory.step + 1);
+        }
+        setPlaying(state.memory.step < last);
+    }
+    const playing = () => timer !== null;
+
+    function show(numbers) {
+        setPlaying(false);
+        const walk = walkThrough(routine.trace(numbers));
+        state = { walk, memory: startingMemory(numbers), quiz: newQuiz(), asking: null, view: createStepView(walk, sourceLines) };
+        setQuiz(walk, state.quiz, quizSwitch.checked, 0);
+        byId("feedback").replaceChildren();
+        rowsOfPasses(walk, (pass) => {
+            setPlaying(false);
+            goTo(pass.keyStep);
+            stepper.scrollIntoView({ block: "nearest" });
+        });
+        drawScore();
+        if (walk.steps.length === 0) {
+            draw();
+        } else {
+            goTo(0);
+        }
+        showOwnPoint({ n: numbers.length, comparisons: walk.comparisons, moves: walk.moves });
+    }
+
+    // Shows the numbers of text, or says what is wrong with them and keeps
+    // the view; returns whether they were shown.
+    function showTyped(text, keep) {
+        const read = readNumbers(text);
         if (read.error !== undefined) {
             bilingual(numbersError, read.error.pl, read.error.en);
             numbersField.setAttribute("aria-invalid", "true");
-            return;
+            return false;
         }
-        numbersError.textContent = "";
+        numbersError.replaceChildren();
         numbersField.removeAttribute("aria-invalid");
-        show(read.numbers, routine.trace(read.numbers));
+        show(read.numbers);
+        if (keep) {
+            keepInAddress(read.numbers);
+        }
+        return true;
     }
-    numbersForm.addEventListener("submit", (event) => {
+
+    byId("numbers-form").addEventListener("submit", (event) => {
         event.preventDefault();
-        sortTyped();
+        showTyped(numbersField.value, true);
     });
-    for (const example of section.querySelectorAll("[data-numbers]")) {
+    for (const example of document.querySelectorAll("[data-numbers]")) {
         example.addEventListener("click", () => {
             numbersField.value = example.dataset.numbers;
-            sortTyped();
+            showTyped(numbersField.value, true);
         });
     }
-    const moves = { first: () => 0, back: () => current - 1, next: () => current + 1, last: () => Infinity };
+    byId("random-example").addEventListener("click", () => {
+        const count = 8 + Math.floor(Math.random() * 5);
+        numbersField.value = Array.from({ length: count }, () => 1 + Math.floor(Math.random() * 99)).join(" ");
+        showTyped(numbersField.value, true);
+    });
+
+    const moves = {
+        first: () => 0,
+        passBack: () => passStart(state.walk, state.memory.step, -1),
+        back: () => state.memory.step - 1,
+        next: () => state.memory.step + 1,
+        passNext: () => passStart(state.walk, state.memory.step, 1),
+        last: () => Infinity,
+    };
     for (const [name, button] of Object.entries(controls)) {
-        button.addEventListener("click", () => goTo(moves[name]()));
+        button.addEventListener("click", () => {
+            setPlaying(false);
+            if (state.walk.steps.length > 0) {
+                goTo(moves[name]());
+            }
+        });
     }
-    sortTyped();
-    section.hidden = false;
+    playButton.addEventListener("click", () => {
+        if (playing()) {
+            setPlaying(false);
+        } else if (state.memory.step < state.walk.steps.length - 1) {
+            setPlaying(true);
+        }
+    });
+    slider.addEventListener("input", () => {
+        setPlaying(false);
+        goTo(Number(slider.value) - 1);
+    });
+    quizSwitch.addEventListener("change", () => {
+        setQuiz(state.walk, state.quiz, quizSwitch.checked, state.memory.step);
+        state.asking = null;
+        byId("feedback").replaceChildren();
+        drawScore();
+        draw();
+    });
+    // The arrow keys step, Home and End go to the ends, within the step view
+    // but for the controls that keep those keys for themselves.
+    const keyMoves = { ArrowLeft: "back", ArrowRight: "next", Home: "first", End: "last" };
+    stepper.addEventListener("keydown", (event) => {
+        const name = keyMoves[event.key];
+        if (name === undefined || event.altKey || event.ctrlKey || event.metaKey || event.target.matches("select, input")) {
+            return;
+        }
+        event.preventDefault();
+        controls[name].click();
+    });
+
+    // The figure of how the work grows is counted when it first comes into
+    // view, after everything above it is ready.
+    let showPoint = null;
+    let ownPoint = null;
+    function showOwnPoint(point) {
+        ownPoint = point;
+        showPoint?.(point);
+    }
+    new IntersectionObserver((entries, observer) => {
+        if (entries.some((entry) => entry.isIntersecting)) {
+            observer.disconnect();
+            showPoint = drawGrowth(countGrowth(routine.count));
+            showPoint(ownPoint);
+        }
+    }, { rootMargin: "200px" }).observe(byId("growth"));
+
+    // A link's numbers, bad ones too, go into the field as typed ones do;
+    // where they cannot be shown, the view shows the program's own.
+    const linked = numbersInAddress();
+    if (linked !== null) {
+        numbersField.value = linked;
+    }
+    if (linked === null || !showTyped(linked, false)) {
+        show(readNumbers(shownDefault).numbers);
+    }
+    window.addEventListener("hashchange", () => {
+        const text = numbersInAddress();
+        if (text !== null) {
+            numbersField.value = text;
+            showTyped(text, false);
+        }
+    });
+    byId("how").hidden = false;
 }

@@ -1,132 +1,168 @@
 // Turns a trace of the sort routine (src/routine.js) into what the view
-// shows: one row for each pass (the insertion position, the key, the
-// elements moved up one place, the array after the pass), the totals, and
-// one step for each read or write, with a sentence in Polish and English.
-// Everything here comes from the trace's accesses: there is no sort of its
-// own. Runs in the browser and in Node.js alike.
+// shows, and steps through it. Everything comes from the trace's accesses:
+// there is no sort of its own. Runs in the browser and in Node.js alike.
+//
+// A walk-through has one row for each pass (the key's position and value,
+// the elements moved one position to the right, the array after the pass),
+// the totals, and the steps: each read or write of the array, and, where a
+// pass's scan ran off the start of the array, the loop's end between its
+// last move and the key's store. The routine keeps its loop there without
+// touching memory, so that step is inferred: the key stored at position 0
+// means that pozycjaSkanowania fell to -1.
 
-// Each element's first position, carried along as it moves, so that equal
-// values can be told apart: a move carries the origin of the element read
-// last, the key's store the key's.
+// The routine's variables at a step, as it defines them: klucz is the value
+// that the key read returned, pozycjaWstawiania the pass's key position,
+// pozycjaSkanowania the index that a comparison reads, that a move copies
+// from, or one below where the key is stored (null before the pass sets it).
+function variables(key, position, scan) {
+    return { klucz: key.value, pozycjaWstawiania: position, pozycjaSkanowania: scan };
+}
+
+// A write's effect on memory, done (forward) or undone: the one place where
+// the array and each element's first position change.
+function applyWrite(memory, write, forward) {
+    memory.values[write.index] = forward ? write.value : write.previous;
+    memory.origins[write.index] = forward ? write.origin : write.previousOrigin;
+}
+
+// The array before the first step: each element's first position is its own.
+export function startingMemory(numbers) {
+    return { step: -1, values: [...numbers], origins: numbers.map((_, index) => index) };
+}
+
+// The memory after step target (clamped to the walk's steps), reached from
+// memory by doing or undoing the writes in between. Returns a new object and
+// leaves memory as it was.
+export function memoryAt(walk, memory, target) {
+    const next = { step: memory.step, values: [...memory.values], origins: [...memory.origins] };
+    const last = Math.min(Math.max(target, walk.steps.length === 0 ? -1 : 0), walk.steps.length - 1);
+    while (next.step < last) {
+        next.step += 1;
+        const { write } = walk.steps[next.step];
+        if (write !== null) {
+            applyWrite(next, write, true);
+        }
+    }
+    while (next.step > last) {
+        const { write } = walk.steps[next.step];
+        if (write !== null) {
+            applyWrite(next, write, false);
+        }
+        next.step -= 1;
+    }
+    return next;
+}
+
+// The sorted part at a step: during a pass (before), the elements sorted
+// before it stand at 0 ... pozycjaWstawiania around the gap at
+// pozycjaSkanowania + 1 (after a move, the copy that it left); once the
+// key is stored (gap null), 0 ... pozycjaWstawiania are sorted. upTo is the
+// last position that the part covers, before the pass or after it.
+function sortedPart(position, gap) {
+    return { before: gap !== null, upTo: gap === null ? position : position - 1, position, gap };
+}
+
+// The positions that hold the sorted part's elements at a step.
+export function sortedPositions(step) {
+    const { position, gap } = step.sorted;
+    return Array.from({ length: position + 1 }, (_, index) => index).filter((index) => index !== gap);
+}
+
 export function walkThrough({ numbers, accesses }) {
-    const values = [...numbers];
-    const origins = numbers.map((_, index) => index);
+    const memory = startingMemory(numbers);
     const passes = [];
     const steps = [];
     let pass = null;
-    let key = null; // { value, origin } while it is held aside
+    let key = null; // { value, origin } of the current pass's key
     let lastRead = null; // { index, value, origin }
+    let whileStatement = null; // the line and lines of the pass's comparisons
     let comparisons = 0;
     let moves = 0;
 
-    for (const access of accesses) {
+    // Each step with the same fields, in the same order; where is the
+    // access, or the statement, that gives its line and lines.
+    function addStep(kind, where, index, value, write, variablesThen, sorted, ends = false, from = null) {
+        steps.push({
+            kind,
+            line: where.line,
+            lines: where.lines,
+            index,
+            value,
+            write,
+            from,
+            ends,
+            pass: pass.number,
+            position: pass.position,
+            key,
+            variables: variablesThen,
+            sorted,
+            comparisons,
+            moves,
+        });
+    }
+
+    accesses.forEach((access, at) => {
         const { kind, index, value } = access;
         if (kind === "key") {
-            pass = { position: index, key: value, moved: [], after: null };
+            pass = { number: passes.length + 1, position: index, key: value, moved: [], after: null, keyStep: steps.length, storedAt: null, comparisons: [] };
             passes.push(pass);
-            key = { value, origin: origins[index] };
+            key = { value, origin: memory.origins[index] };
+            lastRead = { index, value, origin: key.origin };
+            addStep(kind, access, index, value, null, variables(key, index, null), sortedPart(index, index));
+            return;
         }
         if (pass === null) {
             throw new Error(`the routine's first access is a ${kind}, not the key's read`);
         }
-        let origin = null;
-        let previousOrigin = null;
-        let from = null;
-        if (kind === "key" || kind === "comparison") {
-            lastRead = { index, value, origin: origins[index] };
-            origin = lastRead.origin;
-            comparisons += kind === "comparison" ? 1 : 0;
-        } else {
-            // A move copies the element read last; the store writes the key.
-            const source = kind === "move" ? lastRead : key;
-            from = kind === "move" && lastRead !== null ? lastRead.index : null;
-            origin = source !== null && source.value === value ? source.origin : null;
-            previousOrigin = origins[index];
-            values[index] = value;
-            origins[index] = origin;
-            if (kind === "move") {
-                moves += 1;
-                pass.moved.push(value);
-            } else {
-                pass.after = [...values];
-            }
+        if (kind === "comparison") {
+            comparisons += 1;
+            whileStatement = access;
+            lastRead = { index, value, origin: memory.origins[index] };
+            // The trace says whether the element moves: the loop ends at this
+            // comparison when the pass's next access is the key's store.
+            const ends = accesses[at + 1]?.kind === "store";
+            pass.comparisons.push({ index, value, moves: !ends });
+            addStep(kind, access, index, value, null, variables(key, pass.position, index), sortedPart(pass.position, index + 1), ends);
+            return;
         }
-        steps.push({
-            kind,
-            line: access.line,
+        // A move copies the element read last; the store writes the key.
+        const source = kind === "move" ? lastRead : key;
+        const write = {
             index,
             value,
             previous: access.previous,
-            pass: passes.length,
-            position: pass.position,
-            from,
-            origin,
-            previousOrigin,
-            key,
-            movedInPass: pass.moved.length,
-            comparisons,
-            moves,
-        });
-        if (kind === "store") {
-            key = null;
+            origin: source.value === value ? source.origin : null,
+            previousOrigin: memory.origins[index],
+        };
+        if (kind === "store" && index === 0) {
+            addStep("end", whileStatement, null, null, null, variables(key, pass.position, -1), sortedPart(pass.position, 0), true);
         }
-    }
+        if (kind === "move") {
+            moves += 1;
+            pass.moved.push(value);
+        }
+        applyWrite(memory, write, true);
+        memory.step = steps.length;
+        if (kind === "move") {
+            addStep(kind, access, index, value, write, variables(key, pass.position, index - 1), sortedPart(pass.position, index - 1), false, lastRead.index);
+        } else {
+            pass.after = [...memory.values];
+            pass.storedAt = index;
+            addStep(kind, access, index, value, write, variables(key, pass.position, index - 1), sortedPart(pass.position, null));
+        }
+    });
     for (const each of passes) {
-        each.after ??= [...values];
+        each.after ??= [...memory.values];
     }
     return { numbers: [...numbers], passes, comparisons, moves, steps };
 }
 
-// How an element compares with the key, said of the element.
-function relation(value, key) {
-    if (value > key) {
-        return { pl: `jest większy od klucza (${value} > ${key})`, en: `is greater than the key (${value} > ${key})` };
+// The step of the latest key read before step (-1 when there is none), and
+// of the first one after it (steps.length when there is none).
+export function passStart(walk, step, direction) {
+    const keyReads = walk.passes.map((pass) => pass.keyStep);
+    if (direction < 0) {
+        return keyReads.filter((at) => at < step).at(-1) ?? -1;
     }
-    if (value === key) {
-        return { pl: `jest równy kluczowi (${value} = ${key})`, en: `equals the key (${value} = ${key})` };
-    }
-    return { pl: `jest mniejszy od klucza (${value} < ${key})`, en: `is less than the key (${value} < ${key})` };
-}
-
-// The sentence that tells what a step did: { pl, en }.
-export function describeStep(step) {
-    const { kind, index, value, pass } = step;
-    const keyValue = step.key?.value;
-    if (kind === "key") {
-        return {
-            pl: `Przebieg ${pass}: klucz ${value} odczytany z pozycji ${index} i odłożony na bok.`,
-            en: `Pass ${pass}: the key ${value} is read from position ${index} and held aside.`,
-        };
-    }
-    if (kind === "comparison") {
-        const how = relation(value, keyValue);
-        return {
-            pl: `Klucz ${keyValue} porównany z elementem ${value} na pozycji ${index}: element ${how.pl}.`,
-            en: `The key ${keyValue} is compared with the element ${value} at position ${index}: the element ${how.en}.`,
-        };
-    }
-    if (kind === "move") {
-        if (step.from === null) {
-            return {
-                pl: `Element ${value} przesunięty na pozycję ${index}.`,
-                en: `The element ${value} is moved up to position ${index}.`,
-            };
-        }
-        // A copy is what memory then holds twice: said, so that it is not
-        // taken for a fault.
-        return {
-            pl: `Element ${value} przesunięty z pozycji ${step.from} na pozycję ${index}. Na pozycji ${step.from} została jego kopia, dopóki coś jej nie nadpisze.`,
-            en: `The element ${value} is moved up from position ${step.from} to position ${index}. A copy of it stays at position ${step.from} until something overwrites it.`,
-        };
-    }
-    if (step.movedInPass === 0 && index === step.position) {
-        return {
-            pl: `Klucz ${value} zapisany z powrotem na pozycji ${index}: nic się nie przesunęło. Koniec przebiegu ${pass}.`,
-            en: `The key ${value} is stored back at position ${index}: nothing moved. Pass ${pass} ends.`,
-        };
-    }
-    return {
-        pl: `Klucz ${value} zapisany na pozycji ${index}. Koniec przebiegu ${pass}.`,
-        en: `The key ${value} is stored at position ${index}. Pass ${pass} ends.`,
-    };
+    return keyReads.find((at) => at > step) ?? walk.steps.length;
 }

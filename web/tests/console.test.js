@@ -100,6 +100,20 @@ for (const browserCase of pageCases) {
             assert.equal(await page.$eval("#enter", (button) => button.disabled), false);
         });
 
+        test("the line takes at most 1000 characters, however many are pasted", async () => {
+            const typed = await page.$eval("#line", (line) => line.value);
+            const pasted = await page.$eval("#line", (line) => {
+                line.value = "";
+                line.focus();
+                document.execCommand("insertText", false, "x".repeat(5000));
+                return line.value.length;
+            });
+            assert.equal(pasted, 1000);
+            await page.$eval("#line", (line, value) => {
+                line.value = value;
+            }, typed);
+        });
+
         test("Enter hands the line over and ends the run with status 0, focus on Run again", async () => {
             await pressEnter(page, screen);
             await waitForEnd(page);
@@ -226,14 +240,40 @@ describe("Chromium, where the program cannot run", () => {
         assert.equal(await text(chromium.page, "#status"), "");
     });
 
+    test("when the view's routine or its map is blocked, the alert names that part, and the console runs", async () => {
+        for (const file of ["routine.wasm", "routine.json"]) {
+            await chromium.page.setRequestInterception(true);
+            const block = (request) => (request.url().endsWith(`/${file}`) ? request.abort() : request.continue());
+            chromium.page.on("request", block);
+            await chromium.page.goto(`${server.url}?blocked=${file}`);
+            await chromium.page.waitForFunction(() => document.getElementById("notice").textContent !== "");
+            assert.match(await alert(), /^Nie udało się wczytać części „Jak działa sortowanie”\. Odśwież stronę.* The part "How the sort works" could not be loaded\./s, file);
+            assert.doesNotMatch(await alert(), /odnośnik na dole strony/, "no link at the foot of a page that has none");
+            await waitForPrompt(chromium.page);
+            assert.equal(await chromium.page.$eval("#how", (section) => section.hidden), true);
+            chromium.page.off("request", block);
+            await chromium.page.setRequestInterception(false);
+        }
+    });
+
+    test("when the page's entry script is blocked, the page says that it is loading, and what to do if that stays", async () => {
+        await chromium.page.setRequestInterception(true);
+        const block = (request) => (request.url().endsWith("/main.js") ? request.abort() : request.continue());
+        chromium.page.on("request", block);
+        await chromium.page.goto(`${server.url}?blocked=main`);
+        assert.match(await pageText(), /Wczytywanie… Jeśli ten napis nie znika, odśwież stronę albo otwórz ją w innej przeglądarce\.\s+Loading… If this does not go away, reload the page, or open it in another browser\./);
+        chromium.page.off("request", block);
+        await chromium.page.setRequestInterception(false);
+    });
+
     test("without WebAssembly", async () => {
         await openFailing({}, () =>
             chromium.page.evaluateOnNewDocument(() => {
                 delete globalThis.WebAssembly;
             }),
         );
-        assert.match(await alert(), /^Nie udało się wczytać programu\. Nie udało się wczytać widoku sortowania\./);
-        assert.match(await alert(), /The program could not be loaded\. The view of the sort could not be loaded\./);
+        assert.match(await alert(), /^Nie udało się wczytać programu\. Nie udało się wczytać części „Jak działa sortowanie”\./);
+        assert.match(await alert(), /The program could not be loaded\. The part "How the sort works" could not be loaded\./);
     });
 });
 

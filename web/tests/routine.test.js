@@ -1,18 +1,15 @@
 // The sort routine as the page runs it, from the built site's traced module
-// and map, in Node.js (src/routine.js, src/walkthrough.js): its reads and
-// writes on 9 7 5 2 give the README's pass table, and on random arrays
-// (equal values and the signed 32-bit extremes among them) they are those of
-// a plain model of straight insertion, each on the source line that makes
-// it; the view's origins show the sort stable; and a module or a map that
-// the view cannot follow is refused.
+// and map, in Node.js (src/routine.js), held to the model of straight
+// insertion (tests/insertion-model.js) and to the README's pass tables; and
+// what the page cannot follow, refused.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { loadRoutine } from "../src/routine.js";
-import { describeStep, walkThrough } from "../src/walkthrough.js";
-import { linesOfKinds, modelAccesses, randomArrays } from "./insertion-model.js";
+import { walkThrough } from "../src/walkthrough.js";
+import { linesOfKinds, modelAccesses, modelCounts, randomArrays } from "./insertion-model.js";
 import { siteDir } from "./serve-site.js";
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -43,10 +40,8 @@ describe("the routine, from the built module", () => {
         );
         assert.deepEqual(trace.sorted, [2, 5, 7, 9]);
         const walk = walkThrough(trace);
-        assert.equal(walk.comparisons, 6);
-        assert.equal(walk.moves, 6);
         const rows = walk.passes.map((pass) => [
-            String(pass.position),
+            String(pass.number),
             String(pass.key),
             pass.moved.length === 0 ? "—" : pass.moved.join(", "),
             pass.after.join(", "),
@@ -58,19 +53,16 @@ describe("the routine, from the built module", () => {
         }
     });
 
-    test("on random arrays, equal values and the extremes among them, it makes the model's accesses", () => {
+    test("on random arrays, equal values and the extremes among them, it makes the model's accesses, and counts them", () => {
         for (const numbers of [[], [5], [2, 1], [1, 2], [3, 3], ...randomArrays(300, 2026)]) {
             const trace = routine.trace(numbers);
-            const expected = modelAccesses(numbers);
             assert.deepEqual(
                 trace.accesses.map(({ kind, index, value }) => ({ kind, index, value })),
-                expected.map(({ kind, index, value }) => ({ kind, index, value })),
+                modelAccesses(numbers).map(({ kind, index, value }) => ({ kind, index, value })),
                 JSON.stringify(numbers),
             );
             assert.deepEqual(trace.sorted, [...numbers].sort((a, b) => a - b));
-            const walk = walkThrough(trace);
-            assert.equal(walk.comparisons, expected.filter((access) => access.kind === "comparison").length);
-            assert.equal(walk.moves, expected.filter((access) => access.kind === "move").length);
+            assert.deepEqual(routine.count(numbers), modelCounts(numbers), JSON.stringify(numbers));
         }
     });
 
@@ -81,53 +73,14 @@ describe("the routine, from the built module", () => {
         assert.equal(map.lines.at(-1), "}");
         const expected = linesOfKinds(source);
         const trace = routine.trace([4, 1, 3, 1, 2]);
-        for (const kind of Object.keys(expected)) {
+        for (const kind of ["key", "comparison", "move", "store"]) {
             const lines = new Set(trace.accesses.filter((access) => access.kind === kind).map((access) => access.line));
             assert.deepEqual([...lines], [expected[kind]], kind);
         }
     });
-
-    test("equal values keep their order: the steps carry each element's first position", () => {
-        for (const numbers of randomArrays(100, 7)) {
-            const walk = walkThrough(routine.trace(numbers));
-            const origins = numbers.map((_, index) => index);
-            for (const step of walk.steps) {
-                if (step.kind === "move" || step.kind === "store") {
-                    origins[step.index] = step.origin;
-                }
-            }
-            const sorted = origins.map((origin) => ({ value: numbers[origin], origin }));
-            const stable = numbers.map((value, origin) => ({ value, origin })).sort((a, b) => a.value - b.value);
-            assert.deepEqual(sorted, stable, JSON.stringify(numbers));
-        }
-    });
-
-    test("every step is told in Polish and English, with its numbers", () => {
-        const walk = walkThrough(routine.trace([2, 2, 1]));
-        const told = walk.steps.map((step) => describeStep(step));
-        assert.deepEqual(
-            told.map((sentence) => sentence.pl),
-            [
-                "Przebieg 1: klucz 2 odczytany z pozycji 1 i odłożony na bok.",
-                "Klucz 2 porównany z elementem 2 na pozycji 0: element jest równy kluczowi (2 = 2).",
-                "Klucz 2 zapisany z powrotem na pozycji 1: nic się nie przesunęło. Koniec przebiegu 1.",
-                "Przebieg 2: klucz 1 odczytany z pozycji 2 i odłożony na bok.",
-                "Klucz 1 porównany z elementem 2 na pozycji 1: element jest większy od klucza (2 > 1).",
-                "Element 2 przesunięty z pozycji 1 na pozycję 2. Na pozycji 1 została jego kopia, dopóki coś jej nie nadpisze.",
-                "Klucz 1 porównany z elementem 2 na pozycji 0: element jest większy od klucza (2 > 1).",
-                "Element 2 przesunięty z pozycji 0 na pozycję 1. Na pozycji 0 została jego kopia, dopóki coś jej nie nadpisze.",
-                "Klucz 1 zapisany na pozycji 0. Koniec przebiegu 2.",
-            ],
-        );
-        assert.equal(told[2].en, "The key 2 is stored back at position 1: nothing moved. Pass 1 ends.");
-        assert.equal(
-            told[5].en,
-            "The element 2 is moved up from position 1 to position 2. A copy of it stays at position 1 until something overwrites it.",
-        );
-    });
 });
 
-describe("what the view cannot follow is refused", () => {
+describe("what the page cannot follow is refused", () => {
     test("a module that imports anything but the four hooks", () => {
         // (module (import "wasi_snapshot_preview1" "fd_write" (func)))
         const name = (text) => [text.length, ...Buffer.from(text)];
@@ -143,6 +96,7 @@ describe("what the view cannot follow is refused", () => {
     test("an access that the map does not know", () => {
         const partial = { ...map, sites: Object.fromEntries(Object.entries(map.sites).filter(([, site]) => site.kind !== "move")) };
         assert.throws(() => loadRoutine(module, partial).trace([2, 1]), /made a write \(id \d+\) that its map does not know/);
+        assert.throws(() => loadRoutine(module, partial).count([2, 1]), /made a write \(id \d+\) that its map does not know/);
         assert.deepEqual(loadRoutine(module, partial).trace([1, 2]).sorted, [1, 2]);
     });
 });

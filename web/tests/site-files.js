@@ -1,5 +1,5 @@
 // The built site's files, and each one's size compressed with gzip -9, the
-// measure of the page's size budget (tests/site.test.js, bench/prompt-time.js).
+// measure of the page's size budget (tests/site.test.js, bench/page-times.js).
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";

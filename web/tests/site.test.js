@@ -11,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { dataSegmentStarts } from "../tools/wasm-module.js";
+import { dataSegmentStarts } from "./data-segments.js";
 import { siteDir } from "./serve-site.js";
 import { compressedSize, siteFiles } from "./site-files.js";
 
@@ -20,15 +20,45 @@ const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const files = siteFiles(site);
 const read = (name) => readFileSync(path.join(site, name), "utf8");
 
-test("the whole site, each file compressed with gzip -9, is at most 120 KB", () => {
+test("the whole site, each file compressed with gzip -9, is at most 135 KB", () => {
     const total = files.reduce((sum, file) => sum + compressedSize(file), 0);
-    assert.ok(total <= 120_000, `${total} bytes`);
+    assert.ok(total <= 135_000, `${total} bytes`);
     assert.deepEqual(files.filter((file) => /\.(map|ts|tsbuildinfo)$/.test(file)), []);
 });
 
 const policy =
     "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; " +
     "img-src 'self'; base-uri 'none'; form-action 'none'";
+
+// The lines of a source that hold nothing but comment: a script's // lines,
+// a stylesheet's lines from one that opens /* to the one that closes it.
+function commentLines(source, stylesheet) {
+    let inside = false;
+    return source.map((line) => {
+        if (!stylesheet) {
+            return /^\s*\/\//.test(line);
+        }
+        const opens = line.trimStart().startsWith("/*");
+        const comment = inside || opens;
+        inside = comment && !line.includes("*/");
+        return comment;
+    });
+}
+
+test("each script and the stylesheet is its source with the comments blanked, every line of code where it stands", () => {
+    const shipped = files.filter((file) => /\.(js|css)$/.test(file) && !file.includes(`${path.sep}vendor${path.sep}`));
+    assert.ok(shipped.length > 5);
+    for (const file of shipped) {
+        const source = readFileSync(path.join(web, "src", path.basename(file)), "utf8").split("\n");
+        const comments = commentLines(source, file.endsWith(".css"));
+        const lines = readFileSync(file, "utf8").split("\n");
+        assert.equal(lines.length, source.length, file);
+        for (const [index, line] of lines.entries()) {
+            assert.equal(line, comments[index] ? "" : source[index], `${file}:${index + 1}`);
+        }
+        assert.ok(comments.some(Boolean), `${file}: no comment blanked`);
+    }
+});
 
 test("the page loads only relative URLs, under a policy with no inline code", () => {
     const html = read("index.html");
@@ -101,6 +131,7 @@ function makeSite(environment) {
             `-DSITE=${folder}/site`,
             "-DVERSION=9.8.7",
             "-DDOC_DIR=/usr/share/doc",
+            `-DNODE=${process.execPath}`,
             "-P",
             path.join(web, "tools/make-site.cmake"),
         ],
@@ -123,15 +154,15 @@ test("the page names its version and commit, and links to the repository where C
     const plain = makeSite({ GITHUB_SERVER_URL: "", GITHUB_REPOSITORY: "" });
     assert.ok(plain.html.includes(`Wersja 9.8.7 (commit <code>${short}</code>)`));
     assert.ok(plain.html.includes(`Version 9.8.7 (commit <code>${short}</code>)`));
-    assert.ok(plain.html.includes("gotowe programy dla systemów Windows i Linux: strona wydań (po angielsku)."));
+    assert.ok(plain.html.includes("gotowy program dla systemów Windows i Linux: strona wydań (po angielsku)."));
     assert.ok(plain.html.includes("the program built for Windows and Linux: the releases page."));
     assert.ok(plain.html.includes('<a href="THIRD-PARTY-NOTICES.txt">Licencje</a> (po angielsku).'));
     assert.doesNotMatch(plain.html, /<a href="http/);
 
     const hosted = makeSite({ GITHUB_SERVER_URL: "https://github.com", GITHUB_REPOSITORY: "Owner/name" });
     assert.ok(hosted.html.includes(`<a href="https://github.com/Owner/name/blob/${commit}/sortowanie-przez-wstawianie.cpp">`));
-    assert.ok(hosted.html.includes('<a href="https://github.com/Owner/name/releases">strona wydań</a> (po angielsku)'));
-    assert.ok(hosted.html.includes('<a href="https://github.com/Owner/name/releases">the releases page</a>'));
+    assert.ok(hosted.html.includes('<a class="releases" href="https://github.com/Owner/name/releases">strona wydań</a> (po angielsku)'));
+    assert.ok(hosted.html.includes('<a class="releases" href="https://github.com/Owner/name/releases">the releases page</a>'));
 
     const hostile = makeSite({ GITHUB_SERVER_URL: "https://github.com", GITHUB_REPOSITORY: 'x/"><script>' });
     assert.equal(hostile.html, null);

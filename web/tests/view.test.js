@@ -1,108 +1,49 @@
-// The view of the sort, "Jak to sortuje / How it sorts", in real browsers
-// (tests/browsers.js), the site served under a sub-path, held to a plain
-// model of the algorithm (tests/insertion-model.js): for 9 7 5 2 the
-// README's pass table and totals, and 18 steps, each with the array as the
-// model has it in memory, the insertion position and the element touched
-// marked, and the line of the source that did it in a <mark>; the learner's
-// own numbers, bad ones refused with the entry named and the view kept;
-// keys in the field never reaching the program; equal values told apart;
-// marks that survive forced colours; nothing that moves; nothing wider than
-// a phone; axe-core finding nothing. Served with the routine built from a
-// variant of the source, the view shows the variant's moves: it follows the
-// trace, not a sort of its own.
+// The step view of "Jak działa sortowanie", in real browsers
+// (tests/browsers.js), the site served under a sub-path, each test on a page
+// loaded afresh for it, held to the model (tests/insertion-model.js): every
+// step's array, marks, variables, sorted part, sentence and marked line;
+// stepping, the pass jumps, the slider, the keys and playing; the passes'
+// table; the learner's numbers, typed, from an example, at random or from a
+// link, and bad ones refused.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { fileURLToPath } from "node:url";
 import { openPage, pageCases } from "./browsers.js";
-import { chromiumPage } from "./chromium-page.js";
-import { linesOfKinds, modelAccesses } from "./insertion-model.js";
+import { linesOfKinds, modelCounts, modelRows, modelSteps } from "./insertion-model.js";
 import { readmeTranscript } from "./readme-transcript.js";
 import { serveSite, siteDir } from "./serve-site.js";
+import { openView, passTable, sortNumbers, sourceLines, stepNumber, text, viewState, withButtonText } from "./view-page.js";
 
-const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const source = readFileSync(path.join(top, "sortowanie-przez-wstawianie.cpp"), "utf8").split("\n");
-const lineOfKind = linesOfKinds(source);
+const lineOfKind = linesOfKinds(sourceLines);
 const transcript = readmeTranscript();
-const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
-
-// What the view shows of the current step.
-function viewState(page) {
-    return page.evaluate(() => {
-        const cells = [...document.querySelectorAll("#cells li")];
-        const marked = [...document.querySelectorAll("#source mark")];
-        return {
-            number: document.getElementById("step-number").textContent,
-            values: cells.map((cell) => cell.querySelector(".cell-value").firstChild.textContent),
-            origins: cells.map((cell) => cell.querySelector(".cell-value sub")?.textContent ?? null),
-            current: cells.flatMap((cell, index) => (cell.classList.contains("current") ? [index] : [])),
-            insertion: cells.flatMap((cell, index) => (cell.classList.contains("insertion") ? [index] : [])),
-            marks: cells.map((cell) => cell.querySelector(".cell-mark").textContent),
-            marked: marked.map((mark) => mark.textContent),
-            markedNumber: marked.map((mark) => mark.closest(".source-line").querySelector(".line-number").textContent),
-            key: document.getElementById("key-aside").textContent,
-            sentence: document.getElementById("step-text").textContent,
-            counts: document.getElementById("step-counts").textContent,
-        };
-    });
-}
-
-// The table's rows, as cells' text, and its totals.
-function table(page) {
-    return page.evaluate(() => ({
-        rows: [...document.querySelectorAll("#passes tbody tr")].map((row) => [...row.cells].map((cell) => cell.textContent)),
-        totals: document.querySelector("#passes tfoot").textContent.replace(/\s+/g, " ").trim(),
-        plain: document.querySelector("#passes").querySelector("sub, mark") === null,
-    }));
-}
-
-// The model's rows of the pass table for numbers.
-function modelRows(numbers) {
-    const array = [...numbers];
-    const rows = [];
-    for (const access of modelAccesses(numbers)) {
-        if (access.kind === "key") {
-            rows.push({ position: access.position, key: access.value, moved: [] });
-        } else if (access.kind === "move") {
-            array[access.index] = access.value;
-            rows.at(-1).moved.push(access.value);
-        } else if (access.kind === "store") {
-            array[access.index] = access.value;
-            rows.at(-1).after = [...array];
-        }
+// What the view must show at each model step: the checks of one step.
+function expectStep(state, step, number, count, where) {
+    assert.equal(state.where, `Krok ${number} z ${count}, wiersz ${lineOfKind[step.kind]}.`, where);
+    assert.deepEqual(state.values, step.memory.map(String), where);
+    const touched = step.index === null ? [] : [step.index];
+    assert.deepEqual(state.current, touched, where);
+    assert.deepEqual(state.ariaCurrent, touched, where);
+    assert.deepEqual(state.insertion, [step.position], where);
+    assert.deepEqual(state.scan, step.scan === null ? [] : [step.scan], where);
+    assert.deepEqual(state.sorted, step.sorted, where);
+    assert.equal(state.marks[0], step.scan === -1 ? "●" : "", where);
+    for (const [index, marks] of state.marks.slice(1).entries()) {
+        const expected = (index === step.position ? "▲" : "") + (index === step.scan ? "●" : "") + (index === step.index ? "◆" : "");
+        assert.equal(marks, expected, `${where}, the marks of position ${index}`);
     }
-    return rows.map((row) => [String(row.position), String(row.key), row.moved.length === 0 ? "—" : row.moved.join(", "), row.after.join(", ")]);
-}
-
-const totals = (numbers) => {
-    const accesses = modelAccesses(numbers);
-    const count = (kind) => accesses.filter((access) => access.kind === kind).length;
-    return `Porównania: ${count("comparison")} / Comparisons: ${count("comparison")} Przesunięcia: ${count("move")} / Moves: ${count("move")}`;
-};
-
-async function waitForView(page) {
-    await page.waitForFunction(() => !document.getElementById("how").hidden, { timeout: 10000 });
-}
-
-async function sortNumbers(page, numbers) {
-    await page.$eval("#numbers", (field) => {
-        field.value = "";
-    });
-    await page.type("#numbers", numbers);
-    await page.focus("#numbers");
-    await page.keyboard.press("Enter");
-}
-
-async function axeViolations(page) {
-    await page.evaluate(axeSource);
-    return page.evaluate(async () => {
-        const results = await globalThis.axe.run(document, { resultTypes: ["violations"] });
-        return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(", ")}`);
-    });
+    assert.ok(state.variables.includes(`klucz = ${step.key}`), `${where}: ${state.variables}`);
+    assert.ok(state.variables.includes(`pozycjaWstawiania = ${step.position}`), `${where}: ${state.variables}`);
+    const scan = step.scan === null ? "pozycjaSkanowania: jeszcze bez wartości" : `pozycjaSkanowania = ${step.scan}`;
+    assert.ok(state.variables.includes(scan), `${where}: ${state.variables}`);
+    for (const [index, spoken] of state.spoken.entries()) {
+        assert.ok(spoken.startsWith(`pozycja ${index}: ${step.memory[index]}`), `${where}: ${spoken}`);
+        assert.equal(spoken.includes("pozycjaWstawiania"), index === step.position, `${where}: ${spoken}`);
+        assert.equal(spoken.includes("pozycjaSkanowania"), index === step.scan, `${where}: ${spoken}`);
+        assert.equal(spoken.includes("w tym kroku"), index === step.index, `${where}: ${spoken}`);
+        assert.equal(spoken.includes("w części posortowanej"), step.sorted.includes(index), `${where}: ${spoken}`);
+    }
+    assert.deepEqual(state.marked, [sourceLines[lineOfKind[step.kind] - 1].trimStart()], where);
+    assert.deepEqual(state.markedNumber, [String(lineOfKind[step.kind])], where);
 }
 
 let server;
@@ -116,213 +57,213 @@ for (const browserCase of pageCases) {
         let close;
         let page;
         let errors;
-
         before(async () => {
             ({ page, close, errors } = await openPage(browserCase, server.url));
-            await waitForView(page);
         });
         after(() => close?.());
 
-        test("shows 9 7 5 2's passes, as the README's table, and their totals", async () => {
-            const shown = await table(page);
-            assert.deepEqual(shown.rows, modelRows([9, 7, 5, 2]));
-            assert.deepEqual(shown.rows[0], ["1", "7", "9", "7, 9, 5, 2"]);
-            assert.equal(shown.totals, "Porównania: 6 / Comparisons: 6 Przesunięcia: 6 / Moves: 6");
-            assert.ok(shown.plain);
-        });
-
-        test("while the program waits, axe-core finds nothing", async () => {
-            assert.deepEqual(await axeViolations(page), []);
-        });
-
-        test("steps through the 18 reads and writes, each marked on its line, and back", async () => {
-            const numbers = [9, 7, 5, 2];
-            const accesses = modelAccesses(numbers);
-            assert.equal(accesses.length, 18);
-            const memory = [...numbers];
+        test("9 7 5 2: all 21 steps as the routine holds them, its three loop ends told, then back, first and last", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            const steps = modelSteps([9, 7, 5, 2]);
+            assert.equal(steps.length, 21);
             const states = [];
             let comparisons = 0;
             let moves = 0;
-            for (const [index, access] of accesses.entries()) {
+            for (const [index, step] of steps.entries()) {
                 if (index > 0) {
                     await page.click("#step-next");
                 }
-                if (access.kind === "move" || access.kind === "store") {
-                    memory[access.index] = access.value;
-                }
-                comparisons += access.kind === "comparison" ? 1 : 0;
-                moves += access.kind === "move" ? 1 : 0;
+                comparisons += step.kind === "comparison" ? 1 : 0;
+                moves += step.kind === "move" ? 1 : 0;
                 const state = await viewState(page);
-                const where = `step ${index + 1}, ${access.kind}`;
-                assert.equal(state.number, `Krok ${index + 1} z 18 / Step ${index + 1} of 18`, where);
-                assert.deepEqual(state.values, memory.map(String), where);
-                assert.deepEqual(state.current, [access.index], where);
-                assert.deepEqual(state.insertion, [access.position], where);
-                assert.ok(state.marks[access.index].includes("◆") && state.marks[access.position].includes("▲"), where);
-                assert.deepEqual(state.marked, [source[lineOfKind[access.kind] - 1]], where);
-                assert.deepEqual(state.markedNumber, [String(lineOfKind[access.kind])], where);
-                assert.match(state.sentence, new RegExp(`\\b${access.value}\\b.* \\b${access.value}\\b`), where);
-                assert.equal(state.counts, `Do tej pory porównania: ${comparisons}, przesunięcia: ${moves}. So far, comparisons: ${comparisons}, moves: ${moves}.`, where);
-                assert.equal(state.key.includes(access.kind === "store" ? "—" : ""), true, where);
+                const where = `step ${index + 1}, ${step.kind}`;
+                expectStep(state, step, index + 1, 21, where);
+                assert.equal(state.counts, `Dotąd porównań: ${comparisons}, przesunięć: ${moves}. So far, comparisons: ${comparisons}, moves: ${moves}.`, where);
+                assert.equal(state.slider, `${index + 1} of 21`, where);
                 states.push(state);
             }
-            assert.equal((await viewState(page)).key, "Klucz / Key: —");
+            for (const number of [4, 11, 20]) {
+                assert.match(states[number - 1].sentence, /pozycjaSkanowania ma wartość -1, więc warunek pozycjaSkanowania >= 0 jest fałszywy i pętla while kończy się bez odczytu tablicy/);
+            }
+            const sortedParts = [1, 5, 6, 12, 13, 21].map((number) => states[number - 1].sortedPart);
+            assert.deepEqual(sortedParts, [
+                "Posortowane przed tym przebiegiem: pozycja 0.",
+                "Część posortowana: pozycje 0–1.",
+                "Posortowane przed tym przebiegiem: pozycje 0–1.",
+                "Część posortowana: pozycje 0–2.",
+                "Posortowane przed tym przebiegiem: pozycje 0–2.",
+                "Część posortowana: pozycje 0–3, cała tablica.",
+            ]);
             await page.click("#step-next");
-            assert.deepEqual(await viewState(page), states[17], "Next at the last step stays there");
-            for (let index = 16; index >= 14; index--) {
+            assert.deepEqual(await viewState(page), states[20], "Next at the last step stays there");
+            for (let index = 19; index >= 16; index--) {
                 await page.click("#step-back");
                 assert.deepEqual(await viewState(page), states[index], `back to step ${index + 1}`);
             }
             await page.click("#step-first");
             assert.deepEqual(await viewState(page), states[0]);
-            assert.equal(states[0].key, "Klucz / Key: 7");
             await page.click("#step-last");
-            assert.deepEqual(await viewState(page), states[17]);
+            assert.deepEqual(await viewState(page), states[20]);
+            assert.deepEqual(errors, []);
         });
 
-        test("during the steps, axe-core finds nothing", async () => {
-            await page.click("#step-first");
-            await page.click("#step-next");
-            assert.deepEqual(await axeViolations(page), []);
+        test("the pass jumps, the rows' pass buttons, the slider and the keys go where they say", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            const moves = [
+                // what is done, the step then shown
+                [() => page.click("#pass-next"), 6],
+                [() => page.click("#pass-next"), 13],
+                [() => page.click("#step-next"), 14],
+                [() => page.click("#pass-back"), 13],
+                [() => page.click("#pass-back"), 6],
+                [() => page.click("#passes tbody tr:nth-child(3) button"), 13],
+                [() => page.click("#passes tbody tr:nth-child(1) button"), 1],
+                [() => page.$eval("#step-slider", (slider) => {
+                    slider.value = "10";
+                    slider.dispatchEvent(new Event("input", { bubbles: true }));
+                }), 10],
+                [() => page.focus("#step-next").then(() => page.keyboard.press("ArrowRight")), 11],
+                [() => page.keyboard.press("ArrowLeft"), 10],
+                [() => page.keyboard.press("End"), 21],
+                [() => page.keyboard.press("Home"), 1],
+                [() => page.focus("#speed").then(() => page.keyboard.press("End")), 1],
+            ];
+            for (const [index, [move, expected]] of moves.entries()) {
+                await move();
+                assert.equal(await stepNumber(page), expected, `move ${index + 1}`);
+            }
+            assert.equal(await text(page, "[role=log]"), transcript, "no key reached the program");
         });
 
-        test("takes the learner's numbers; keys in its field never reach the waiting program", async () => {
+        test("playing at the fastest speed reaches the last step and stops; Pauza and Wstecz stop it, the live region silent meanwhile", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            const live = () => page.$eval("#step-text", (element) => element.getAttribute("aria-live"));
+            const playLabel = () => text(page, "#play");
+            await page.select("#speed", "100");
+            await page.click("#play");
+            assert.equal(await playLabel(), "Pauza / Pause");
+            assert.equal(await live(), "off");
+            await page.waitForFunction(() => document.querySelector("#step-text strong")?.textContent.startsWith("Krok 21 z 21"), { timeout: 10000 });
+            await page.waitForFunction(() => document.getElementById("play").textContent.startsWith("Odtwórz"));
+            assert.equal(await live(), "polite");
+            assert.match(await text(page, "#step-text"), /^Krok 21 z 21, wiersz \d+\./, "the step where it stopped, said once");
+            await new Promise((resolve) => setTimeout(resolve, 300));
+            assert.equal(await stepNumber(page), 21, "it stays at the last step");
+
+            for (const stop of ["#play", "#step-back"]) {
+                await page.click("#step-first");
+                await page.select("#speed", "500");
+                await page.click("#play");
+                await page.waitForFunction(() => document.querySelector("#step-text strong").textContent.startsWith("Krok 2 z"), { timeout: 5000 });
+                await page.click(stop);
+                const stopped = await stepNumber(page);
+                assert.equal(await playLabel(), "Odtwórz / Play", stop);
+                assert.equal(await live(), "polite", stop);
+                await new Promise((resolve) => setTimeout(resolve, 800));
+                assert.equal(await stepNumber(page), stopped, `${stop} stops playing`);
+            }
+        });
+
+        test("the passes' table and totals, for 9 7 5 2 and for the learner's own numbers; one number is sorted already", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            const shown = await passTable(page);
+            assert.deepEqual(shown.rows, withButtonText(modelRows([9, 7, 5, 2])));
+            assert.deepEqual(shown.passButtons, ["1", "2", "3"]);
+            assert.equal(shown.totals, "Liczba porównań: 6 / Comparisons: 6 Liczba przesunięć: 6 / Moves: 6");
+
             await sortNumbers(page, "5, 3 8,,1");
             await page.waitForFunction(() => document.querySelector("#passes tbody").rows.length === 3);
-            assert.deepEqual((await table(page)).rows, modelRows([5, 3, 8, 1]));
-            assert.equal((await table(page)).totals, totals([5, 3, 8, 1]));
-            assert.equal((await viewState(page)).number, `Krok 1 z ${modelAccesses([5, 3, 8, 1]).length} / Step 1 of ${modelAccesses([5, 3, 8, 1]).length}`);
-            await page.focus("#step-next");
-            await page.keyboard.press("Enter");
-            await page.keyboard.press(" ");
-            assert.match((await viewState(page)).number, /^Krok 3 z /);
+            const counts = modelCounts([5, 3, 8, 1]);
+            assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows([5, 3, 8, 1])));
+            assert.equal((await passTable(page)).totals, `Liczba porównań: ${counts.comparisons} / Comparisons: ${counts.comparisons} Liczba przesunięć: ${counts.moves} / Moves: ${counts.moves}`);
+
+            await sortNumbers(page, "42");
+            await page.waitForFunction(() => document.querySelector("#passes tbody").rows.length === 1 && document.querySelectorAll("#cells li").length === 1);
+            assert.deepEqual((await passTable(page)).rows, [["Brak przebiegów: jedna liczba jest już posortowana. No passes: one number is sorted already."]]);
+            assert.match(await text(page, "#step-text"), /^Jedna liczba jest już posortowana/);
+            assert.equal(await page.$eval("#step-text", (element) => element.getAttribute("aria-live")), "polite");
+        });
+
+        test("a new Sortuj after the last step starts at step 1 with the numbers typed", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            await page.click("#step-last");
+            await sortNumbers(page, "5 3 8 1");
+            await page.waitForFunction(() => document.getElementById("numbers").getAttribute("aria-invalid") === null && document.querySelector("#cells li .cell-value").textContent === "5");
+            const steps = modelSteps([5, 3, 8, 1]);
+            expectStep(await viewState(page), steps[0], 1, steps.length, "the first step of 5 3 8 1");
+        });
+
+        test("an example, a random one, and a link carry the numbers; bad numbers in a link go into the field, with the message", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            await page.click('[data-numbers="6 5 4 3 2 1"]');
+            assert.ok(page.url().endsWith("#liczby=6_5_4_3_2_1"), page.url());
+            const history = await page.evaluate(() => window.history.length);
+            const randoms = [];
+            for (let press = 0; press < 2; press++) {
+                await page.click("#random-example");
+                const numbers = (await page.$eval("#numbers", (field) => field.value)).split(" ").map(Number);
+                assert.ok(numbers.length >= 8 && numbers.length <= 12, String(numbers));
+                assert.ok(numbers.every((value) => Number.isInteger(value) && value >= 1 && value <= 99), String(numbers));
+                assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows(numbers)));
+                assert.ok(page.url().endsWith(`#liczby=${numbers.join("_")}`), page.url());
+                randoms.push(numbers.join(" "));
+            }
+            assert.notEqual(randoms[0], randoms[1], "new numbers at each press");
+            assert.equal(await page.evaluate(() => window.history.length), history, "no new history entry");
+
+            await sortNumbers(page, "5 3 8 1");
+            await page.waitForFunction(() => location.hash === "#liczby=5_3_8_1");
+            const link = page.url();
+            const other = await page.browser().newPage();
+            await other.goto(link);
+            await other.waitForFunction(() => !document.getElementById("how").hidden);
+            assert.deepEqual((await passTable(other)).rows, withButtonText(modelRows([5, 3, 8, 1])));
+            assert.equal(await other.$eval("#numbers", (field) => field.value), "5 3 8 1");
+            await other.close();
+
+            await openView(page, server.url, ["1,5"]);
+            assert.equal(await page.$eval("#numbers", (field) => field.value), "1,5");
+            assert.match(await text(page, "#numbers-error"), /^„1,5” \(wpis nr 1\) wygląda na ułamek dziesiętny/);
+            assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows([9, 7, 5, 2])));
             assert.equal(await text(page, "[role=log]"), transcript);
-            assert.equal(await text(page, "#status"), "");
-            assert.equal(await page.$eval("#line", (line) => line.value), "");
         });
 
-        test("refuses bad numbers, naming the entry and the rule, and keeps the view", async () => {
-            const before = await table(page);
-            await sortNumbers(page, "4 2 4.5");
-            await page.waitForFunction(() => document.getElementById("numbers-error").textContent !== "");
-            assert.equal(
-                await text(page, "#numbers-error"),
-                "„4.5” (3. na liście) ma część ułamkową; wpisz liczby całkowite. \"4.5\" (entry 3) has a fractional part; type whole numbers.",
-            );
-            assert.equal(await page.$eval("#numbers-error", (element) => element.getAttribute("role")), "alert");
-            assert.deepEqual(await table(page), before);
-            await sortNumbers(page, "2 1");
-            await page.waitForFunction(() => document.getElementById("numbers-error").textContent === "");
-            assert.deepEqual((await table(page)).rows, [["1", "1", "2", "1, 2"]]);
+        test("refuses bad numbers in role=alert, naming the entry, and keeps the view; a decimal comma among them", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            const before = await passTable(page);
+            const cases = [
+                ["4 2 4.5", "„4.5” (wpis nr 3) to nie jest zapis liczby całkowitej"],
+                ["1,5 2,5", "„1,5” (wpis nr 1) wygląda na ułamek dziesiętny"],
+                ["9,7,5,2", "„9,7,5,2” (wpis nr 1) wygląda na kilka liczb oddzielonych przecinkami bez spacji"],
+                [`3 ${"8".repeat(2000)}`, `„${"8".repeat(20)}…” (wpis nr 2) jest poza zakresem`],
+            ];
+            for (const [typed, said] of cases) {
+                await page.$eval("#numbers", (field, value) => {
+                    field.value = value;
+                }, typed);
+                await page.click("#numbers-form button");
+                assert.ok((await text(page, "#numbers-error")).startsWith(said), await text(page, "#numbers-error"));
+                assert.equal(await page.$eval("#numbers-error", (element) => element.getAttribute("role")), "alert");
+                assert.deepEqual(await passTable(page), before, typed.slice(0, 20));
+                assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true, "the message does not widen the page");
+            }
+            for (const [typed, numbers] of [["1, 2, 3", [1, 2, 3]], ["１２ ３", [12, 3]]]) {
+                await sortNumbers(page, typed);
+                await page.waitForFunction(() => document.getElementById("numbers-error").textContent === "");
+                assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows(numbers)), typed);
+            }
         });
 
-        test("tells equal values apart by their first positions, which keep their order", async () => {
-            await page.click('[data-numbers="3 1 2 3 1 2"]');
+        test("equal values are told apart by where they started, which the legend says without a tooltip", async () => {
+            await openView(page, server.url, [3, 1, 2, 3, 1, 2]);
             await page.click("#step-last");
             const state = await viewState(page);
             assert.deepEqual(state.values, ["1", "1", "2", "2", "3", "3"]);
             assert.deepEqual(state.origins, ["1", "4", "2", "5", "0", "3"]);
-            assert.ok((await table(page)).plain);
-        });
-
-        test("nothing is wider than the screen, every button is big enough for a finger, and no error is logged", async () => {
-            const extremes = Array.from({ length: 100 }, (_, index) => (index % 2 ? 2147483647 : -2147483648)).join(" ");
-            await sortNumbers(page, extremes);
-            await page.waitForFunction(() => document.querySelectorAll("#cells li").length === 100);
-            const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
-            assert.equal(overflow, false);
-            const small = await page.$$eval("button", (buttons) =>
-                buttons
-                    .filter((button) => button.checkVisibility())
-                    .map((button) => ({ id: button.id || button.textContent, box: button.getBoundingClientRect() }))
-                    .filter(({ box }) => box.width < 44 || box.height < 44)
-                    .map(({ id }) => id),
-            );
-            assert.deepEqual(small, []);
-            assert.deepEqual(errors, []);
-        });
-
-        test("after the program ends, axe-core finds nothing", async () => {
-            await page.focus("#line");
-            await page.keyboard.press("Enter");
-            await page.waitForFunction(() => document.getElementById("status").textContent !== "");
-            assert.deepEqual(await axeViolations(page), []);
+            assert.ok(state.spoken[0].startsWith("pozycja 0: 1, z pozycji 1"), state.spoken[0]);
+            assert.match(await text(page, ".legend"), /mała cyfra przy wartości, która powtarza się w tablicy: pozycja, na której ten element stał na początku/);
+            await page.click("#step-first");
+            assert.match((await viewState(page)).variables, /klucz = 1 \(z pozycji 1 \/ from position 1\)/);
         });
     });
 }
-
-describe("Chromium, for the marks and the motion", () => {
-    const chromium = chromiumPage();
-
-    test("in forced colours, the marks still show by more than colour", async () => {
-        const { page } = chromium;
-        await page.emulateMediaFeatures([{ name: "forced-colors", value: "active" }]);
-        await page.goto(server.url);
-        await waitForView(page);
-        await page.click("#step-next");
-        const marks = await page.evaluate(() => {
-            const style = (selector, pseudo) => getComputedStyle(document.querySelector(selector), pseudo);
-            const current = style("#cells li.current .cell-value");
-            const plain = style("#cells li:not(.current):not(.insertion) .cell-value");
-            return {
-                forced: matchMedia("(forced-colors: active)").matches,
-                outline: style("#source mark").outlineStyle,
-                pointer: style(".source-line.marked .line-number", "::before").content,
-                current: `${current.borderTopStyle} ${current.borderTopWidth}`,
-                plain: `${plain.borderTopStyle} ${plain.borderTopWidth}`,
-                insertion: style("#cells li.insertion .cell-value").borderTopStyle,
-            };
-        });
-        assert.deepEqual(marks, {
-            forced: true,
-            outline: "solid",
-            pointer: '"▶ "',
-            current: "solid 3px",
-            plain: "solid 1px",
-            insertion: "dashed",
-        });
-    });
-
-    test("with reduced motion asked for, nothing moves", async () => {
-        const { page } = chromium;
-        await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
-        await page.goto(server.url);
-        await waitForView(page);
-        for (const button of ["#step-next", "#step-next", "#step-last", "#step-back"]) {
-            await page.click(button);
-            assert.deepEqual(await page.evaluate(() => document.getAnimations().length), 0);
-        }
-    });
-});
-
-describe("Chromium, served the routine of a variant that also moves equal elements", () => {
-    const chromium = chromiumPage();
-    let variant;
-    before(async () => {
-        const folder = process.env.VARIANT_ROUTINE;
-        assert.ok(folder, "VARIANT_ROUTINE must name the variant's routine folder: ctest --preset web sets it");
-        variant = await serveSite(siteDir(), {
-            overrides: { "routine.wasm": path.join(folder, "routine.wasm"), "routine.json": path.join(folder, "routine.json") },
-        });
-    });
-    after(() => variant?.close());
-
-    test("the view follows the variant's trace", async () => {
-        const { page } = chromium;
-        for (const [url, moved, totalMoves] of [
-            [server.url, "—", 0],
-            [variant.url, "5", 1],
-        ]) {
-            await page.goto(url);
-            await waitForView(page);
-            await sortNumbers(page, "5 5");
-            await page.waitForFunction(() => document.querySelector("#passes tbody").rows.length === 1);
-            assert.deepEqual((await table(page)).rows, [["1", "5", moved, "5, 5"]], url);
-            assert.match((await table(page)).totals, new RegExp(`Przesunięcia: ${totalMoves} /`), url);
-            await page.click("#step-last");
-            const last = await viewState(page);
-            assert.deepEqual(last.origins, totalMoves === 0 ? ["0", "1"] : ["1", "0"], url);
-            assert.deepEqual(last.marked, [source[lineOfKind.store - 1]], url);
-        }
-    });
-});

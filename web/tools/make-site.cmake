@@ -1,13 +1,15 @@
 # Writes the page's site afresh into SITE: index.html with the version, the
 # commit and, where the hosted CI gives the repository (GITHUB_SERVER_URL and
 # GITHUB_REPOSITORY), links to the source file and the releases; the page's
-# own files (src/); the files that it loads from the npm packages; the
+# own files (src/), its scripts and stylesheet with their comments blanked
+# (tools/without-comments.js, run by NODE); the files that it loads from the
+# npm packages; the
 # program (MODULE); the sort routine's traced module and its map (the folder
 # ROUTINE, from tools/map-routine.js); and the notices of everything that it
 # ships.
 # Run by web/CMakeLists.txt: cmake -DSOURCE_DIR=... -DWEB_DIR=... -DMODULE=...
-# -DROUTINE=... -DSITE=... -DVERSION=... -DDOC_DIR=... -P make-site.cmake
-foreach(variable IN ITEMS SOURCE_DIR WEB_DIR MODULE ROUTINE SITE VERSION DOC_DIR)
+# -DROUTINE=... -DSITE=... -DVERSION=... -DDOC_DIR=... -DNODE=... -P make-site.cmake
+foreach(variable IN ITEMS SOURCE_DIR WEB_DIR MODULE ROUTINE SITE VERSION DOC_DIR NODE)
   if("${${variable}}" STREQUAL "")
     message(FATAL_ERROR "make-site.cmake needs -D${variable}=...: see its header")
   endif()
@@ -57,14 +59,22 @@ else()
   set(SOURCE_LINK
       "<a href=\"${server}/${repository}/blob/${tree_ref}/${source_file}\"><code>${source_file}</code></a>")
   set(releases "${server}/${repository}/releases")
-  set(RELEASES_LINK_PL "<a href=\"${releases}\">strona wydań</a> (po angielsku)")
-  set(RELEASES_LINK_EN "<a href=\"${releases}\">the releases page</a>")
+  set(RELEASES_LINK_PL "<a class=\"releases\" href=\"${releases}\">strona wydań</a> (po angielsku)")
+  set(RELEASES_LINK_EN "<a class=\"releases\" href=\"${releases}\">the releases page</a>")
 endif()
 configure_file(${WEB_DIR}/src/index.html ${SITE}/index.html @ONLY)
 
 file(GLOB page_files ${WEB_DIR}/src/*)
 list(REMOVE_ITEM page_files ${WEB_DIR}/src/index.html)
-file(COPY ${page_files} DESTINATION ${SITE})
+foreach(file IN LISTS page_files)
+  get_filename_component(name ${file} NAME)
+  if(name MATCHES "\\.(js|css)$")
+    execute_process(COMMAND ${NODE} ${WEB_DIR}/tools/without-comments.js ${file} ${SITE}/${name}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  else()
+    file(COPY ${file} DESTINATION ${SITE})
+  endif()
+endforeach()
 file(COPY_FILE ${MODULE} ${SITE}/sortowanie-przez-wstawianie.wasm)
 file(COPY ${ROUTINE}/routine.wasm ${ROUTINE}/routine.json DESTINATION ${SITE})
 

@@ -2,12 +2,13 @@
 // the sort, from the module that wasm-opt --instrument-memory made with -g:
 //  - each read and write of memory calls a hook with an id of its own; the
 //    map ties each id to the source line of its access, read from the
-//    module's debug line table (llvm-objdump -d -l), and from that line's
-//    text to what the access is in the algorithm: the key read, a
-//    comparison (a read by the while line), a move (a write that copies an
-//    element) or the key stored (a write of the key);
-//  - the map holds the routine's text too, from its signature to its closing
-//    brace, with the file's line numbers;
+//    module's debug line table (llvm-objdump -d -l), and from the whole
+//    statement of that line (tools/routine-source.js) to what the access is
+//    in the algorithm: the key read, a comparison (a read by the while
+//    statement), a move (a write that copies an element) or the key stored
+//    (a write of the key);
+//  - the map holds the routine's text too, from its signature to the brace
+//    that closes it, with the file's line numbers;
 //  - the module is written without its debug information and names, every
 //    other byte as it was, so that the sites shipped are the ones mapped.
 // Anything that the view could not follow stops the build, named: an import
@@ -20,6 +21,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { hooks } from "../src/routine.js";
+import { kindOf, routineExtent, statementAt } from "./routine-source.js";
 import { withoutCustomSections } from "./wasm-module.js";
 
 const [modulePath, sourcePath, exportName, objdump, outFolder] = process.argv.slice(2);
@@ -149,22 +151,26 @@ function consumer(index) {
 const source = readFileSync(sourcePath, "utf8").split("\n");
 const sourceName = path.basename(sourcePath);
 
-// Where each access comes from in the algorithm, by the text of its line.
-function kindOf(access, line) {
-    const text = source[line - 1] ?? "";
-    if (access === "read" && /\bwhile\s*\(/.test(text)) {
-        return "comparison";
+// The routine's text (tools/routine-source.js): from the line at the margin
+// that defines it to the brace that closes it. Its name is the export's (an
+// Itanium C++ name of a free function: _Z, its length, the name, the
+// parameters).
+const mangled = exportName.match(/^_Z(\d+)/);
+const routineName = mangled ? exportName.substr(mangled[0].length, Number(mangled[1])) : exportName;
+const extent = routineExtent(source, routineName);
+if (extent === null) {
+    fail(`${sourceName} has no definition of ${routineName} at the margin whose braces close`);
+}
+
+// Where each access comes from in the algorithm, by the whole statement of
+// its line: { kind, line, lines }, line being the statement's first.
+function siteOf(access, line) {
+    const statement = statementAt(source, line);
+    const kind = kindOf(access, statement.text);
+    if (kind === null) {
+        fail(`a ${access} on ${sourceName}:${line} (${statement.text}), which is no key read, comparison, move or key store`);
     }
-    if (access === "read" && /\bklucz\s*=/.test(text)) {
-        return "key";
-    }
-    if (access === "write" && /=\s*klucz\s*;/.test(text)) {
-        return "store";
-    }
-    if (access === "write" && /(\w+)\[[^\]]*\]\s*=\s*\1\[[^\]]*\]\s*;/.test(text)) {
-        return "move";
-    }
-    fail(`a ${access} on ${sourceName}:${line} (${text.trim()}), which is no key read, comparison, move or key store`);
+    return { kind, line: statement.first, lines: [statement.first, statement.last] };
 }
 
 const sites = {};
@@ -197,7 +203,7 @@ instructions.forEach((instruction, index) => {
         fail(`the id ${id.operand} is given to two sites`);
     }
     const kind = hook === "load_ptr" ? "read" : "write";
-    sites[id.operand] = { access: kind, line: access.where.line, kind: kindOf(kind, access.where.line) };
+    sites[id.operand] = { access: kind, ...siteOf(kind, access.where.line) };
 });
 for (const [id, site] of Object.entries(sites)) {
     if (!paired.has(`${site.access} ${id}`)) {
@@ -214,19 +220,9 @@ for (const kind of ["key", "comparison", "move", "store"]) {
     }
 }
 
-// The routine's text: the line at the margin that defines it, to the first
-// closing brace at the margin after it. Its name is the export's (an Itanium
-// C++ name of a free function: _Z, its length, the name, the parameters).
-const mangled = exportName.match(/^_Z(\d+)/);
-const routineName = mangled ? exportName.substr(mangled[0].length, Number(mangled[1])) : exportName;
-const first = source.findIndex((text) => /^\S/.test(text) && text.includes(` ${routineName}(`)) + 1;
-const last = first === 0 ? 0 : source.findIndex((text, index) => index >= first && text === "}") + 1;
-if (first === 0 || last === 0) {
-    fail(`${sourceName} has no definition of ${routineName} at the margin, closed by a brace at the margin`);
-}
 for (const [id, site] of Object.entries(sites)) {
-    if (site.line < first || site.line > last) {
-        fail(`the access with id ${id} is on line ${site.line}, outside ${routineName} (lines ${first} to ${last})`);
+    if (site.lines[0] < extent.first || site.lines[1] > extent.last) {
+        fail(`the access with id ${id} is on lines ${site.lines.join(" to ")}, outside ${routineName} (lines ${extent.first} to ${extent.last})`);
     }
 }
 
@@ -236,14 +232,14 @@ writeFileSync(path.join(outFolder, "routine.wasm"), stripped);
 const map = {
     export: exportName,
     file: sourceName,
-    firstLine: first,
-    lines: source.slice(first - 1, last),
+    firstLine: extent.first,
+    lines: source.slice(extent.first - 1, extent.last),
     sites,
 };
 writeFileSync(path.join(outFolder, "routine.json"), JSON.stringify(map) + "\n");
 console.log(
     `${routineName}: ${Object.keys(sites).length} sites, ` +
         Object.entries(sites)
-            .map(([id, site]) => `${id} ${site.kind} (line ${site.line})`)
+            .map(([id, site]) => `${id} ${site.kind} (${site.lines[0] === site.lines[1] ? `line ${site.line}` : `lines ${site.lines.join(" to ")}`})`)
             .join(", "),
 );

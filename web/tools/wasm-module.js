@@ -1,14 +1,13 @@
 // Reads the sections of a WebAssembly module's binary, for the build's tools
-// and the tests: which sections it has, the module without its custom
-// sections (names and debug information), and where its data segments start.
+// and the tests: which sections it has, and the module without its custom
+// sections (names and debug information).
 // A module is an 8-byte header, then its sections, each an id byte, its size
 // as an unsigned LEB128 number, and its contents.
 
 const customSection = 0;
-const dataSection = 11;
 
 // An unsigned LEB128 number at offset: { value, next }.
-function readUnsigned(bytes, offset) {
+export function readUnsigned(bytes, offset) {
     let value = 0;
     let shift = 0;
     let next = offset;
@@ -23,26 +22,6 @@ function readUnsigned(bytes, offset) {
             return { value, next };
         }
     }
-}
-
-// A signed LEB128 number of at most 32 bits at offset: { value, next }.
-function readSigned(bytes, offset) {
-    let value = 0;
-    let shift = 0;
-    let next = offset;
-    let byte;
-    do {
-        byte = bytes[next++];
-        if (byte === undefined) {
-            throw new Error("the module ends inside a number");
-        }
-        value |= (byte & 0x7f) << shift;
-        shift += 7;
-    } while (byte & 0x80);
-    if (shift < 32 && byte & 0x40) {
-        value |= -1 << shift;
-    }
-    return { value, next };
 }
 
 // Each section in order: { id, start, end, contents }, start..end being the
@@ -79,36 +58,4 @@ export function withoutCustomSections(bytes) {
         offset += part.length;
     }
     return out;
-}
-
-// The address at which each active data segment is placed in memory 0.
-export function dataSegmentStarts(bytes) {
-    const section = sections(bytes).find((candidate) => candidate.id === dataSection);
-    if (section === undefined) {
-        return [];
-    }
-    const count = readUnsigned(bytes, section.contents);
-    let offset = count.next;
-    const starts = [];
-    for (let segment = 0; segment < count.value; segment++) {
-        const flags = readUnsigned(bytes, offset);
-        offset = flags.next;
-        if (flags.value === 2) {
-            offset = readUnsigned(bytes, offset).next; // memory index
-        }
-        if (flags.value === 0 || flags.value === 2) {
-            if (bytes[offset] !== 0x41) {
-                throw new Error(`data segment ${segment} is not placed by an i32.const`);
-            }
-            const start = readSigned(bytes, offset + 1);
-            if (bytes[start.next] !== 0x0b) {
-                throw new Error(`data segment ${segment}'s placement is more than a constant`);
-            }
-            starts.push(start.value >>> 0);
-            offset = start.next + 1;
-        }
-        const size = readUnsigned(bytes, offset);
-        offset = size.next + size.value;
-    }
-    return starts;
 }

@@ -1,0 +1,255 @@
+// Draws one step of the walk-through (src/walkthrough.js) in the view "Jak
+// działa sortowanie": the array as it stands in memory, each element's
+// marks, the routine's variables, the sorted part, the step's sentence with
+// its number and line, the counts so far, and the source line marked. It
+// keeps nothing of the walk: the view hands it the step and the memory.
+import { bilingual } from "./bilingual.js";
+import { describeCounts, describeSorted, describeStep, noSteps } from "./sentences.js";
+import { sortedPositions } from "./walkthrough.js";
+
+const byId = (id) => document.getElementById(id);
+
+function element(tag, className, text) {
+    const made = document.createElement(tag);
+    if (className) {
+        made.className = className;
+    }
+    if (text !== undefined) {
+        made.textContent = text;
+    }
+    return made;
+}
+
+function english(text) {
+    const span = element("span", "", text);
+    span.lang = "en";
+    return span;
+}
+
+// The routine's text with the file's line numbers, each line's continuation
+// hanging under its own start; returns a line's number → its element.
+export function showSource(map) {
+    const lines = new Map();
+    const rows = map.lines.map((text, offset) => {
+        const number = map.firstLine + offset;
+        const row = element("span", "source-line");
+        const indent = text.length - text.trimStart().length;
+        const code = element("span", "line-text", text.trimStart());
+        code.style.setProperty("--indent", String(indent));
+        row.append(element("span", "line-pointer"), element("span", "line-number", String(number)), code);
+        lines.set(number, row);
+        return row;
+    });
+    byId("source-lines").replaceChildren(...rows);
+    return lines;
+}
+
+// The cells of an array of count elements, and a slot before position 0
+// where pozycjaSkanowania stands when it is -1.
+function makeCells(count) {
+    const slot = element("span", "cell outside");
+    slot.setAttribute("aria-hidden", "true");
+    slot.append(element("span", "cell-index", "−1"), element("span", "cell-value"), element("span", "cell-marks"));
+    const cells = Array.from({ length: count }, (_, index) => {
+        const item = element("li", "cell");
+        const value = element("span", "cell-value");
+        const marks = element("span", "cell-marks");
+        const spoken = element("span", "visually-hidden");
+        for (const shown of [value, marks]) {
+            shown.setAttribute("aria-hidden", "true");
+        }
+        const position = element("span", "cell-index", String(index));
+        position.setAttribute("aria-hidden", "true");
+        item.append(position, value, marks, spoken);
+        return { item, value, marks, spoken };
+    });
+    byId("cells").replaceChildren(...cells.map((cell) => cell.item));
+    byId("cells").before(slot);
+    return { slot, cells };
+}
+
+export function createStepView(walk, sourceLines) {
+    const frame = document.querySelector(".cells-frame");
+    frame.querySelector(".cell.outside")?.remove();
+    const { slot, cells } = makeCells(walk.numbers.length);
+    const widest = Math.max(...walk.numbers.map((value) => String(value).length), 1);
+    frame.style.setProperty("--cell-characters", String(widest));
+    const repeated = new Set(walk.numbers.filter((value, index) => walk.numbers.indexOf(value) !== index));
+
+    // A value, with its first position beside it where equal values must be
+    // told apart.
+    function valueNodes(value, origin) {
+        const nodes = [String(value)];
+        if (repeated.has(value) && origin !== null && origin !== undefined) {
+            nodes.push(element("sub", "", String(origin)));
+        }
+        return nodes;
+    }
+
+    // Marks the lines of the step's statement (first and last; none where
+    // null) alone, whichever a view before marked.
+    function markLines(range) {
+        for (const line of sourceLines.values()) {
+            line.classList.remove("marked");
+            line.querySelector("mark")?.replaceWith(line.querySelector("mark").textContent);
+        }
+        const marked = [];
+        if (range === null) {
+            return marked;
+        }
+        for (let number = range[0]; number <= range[1]; number++) {
+            const line = sourceLines.get(number);
+            if (line !== undefined) {
+                line.classList.add("marked");
+                const text = line.querySelector(".line-text");
+                text.replaceChildren(element("mark", "", text.textContent));
+                marked.push(line);
+            }
+        }
+        return marked;
+    }
+
+    // The source's own frame scrolls to the marked lines where it is too
+    // short to show them whole (a phone); the page itself never moves. Read
+    // once everything is drawn, so that the step costs one layout.
+    function scrollSource(marked) {
+        if (marked.length === 0) {
+            return;
+        }
+        const box = byId("source-frame");
+        const top = marked[0].getBoundingClientRect().top;
+        const bottom = marked.at(-1).getBoundingClientRect().bottom;
+        const shown = box.getBoundingClientRect();
+        if (top < shown.top || bottom > shown.bottom) {
+            box.scrollTop += top - shown.top - (shown.height - (bottom - top)) / 2;
+        }
+    }
+
+    function drawVariables(step) {
+        const target = byId("variables");
+        if (step === undefined) {
+            target.replaceChildren();
+            return;
+        }
+        const { klucz, pozycjaWstawiania, pozycjaSkanowania } = step.variables;
+        const variable = (className, symbol, name, value) => {
+            const box = element("span", `variable ${className}`);
+            if (symbol) {
+                const mark = element("span", "variable-mark", symbol);
+                mark.setAttribute("aria-hidden", "true");
+                box.append(mark);
+            }
+            box.append(element("code", "", name));
+            if (value === null) {
+                const note = element("span", "variable-note", ": jeszcze bez wartości ");
+                note.append(english("/ not set yet"));
+                box.append(note);
+            } else {
+                box.append(` = ${value}`);
+            }
+            return box;
+        };
+        const key = variable("key-variable", "", "klucz", klucz);
+        if (repeated.has(klucz)) {
+            key.append(element("span", "origin", ` (z pozycji ${step.key.origin}`), english(` / from position ${step.key.origin}`), ")");
+        }
+        target.replaceChildren(
+            key,
+            variable("insertion-variable", "▲", "pozycjaWstawiania", pozycjaWstawiania),
+            variable("scan-variable", "●", "pozycjaSkanowania", pozycjaSkanowania),
+        );
+    }
+
+    function drawCells(step, memory) {
+        const scan = step?.variables.pozycjaSkanowania ?? null;
+        const sorted = new Set(step === undefined ? walk.numbers.map((_, index) => index) : sortedPositions(step));
+        slot.classList.toggle("scan", scan === -1);
+        slot.querySelector(".cell-marks").textContent = scan === -1 ? "●" : "";
+        cells.forEach((cell, index) => {
+            const value = memory.values[index];
+            const origin = memory.origins[index];
+            const insertion = step !== undefined && step.position === index;
+            const scanned = scan === index;
+            const touched = step !== undefined && step.index === index;
+            const inSorted = sorted.has(index);
+            const written = touched && step.write !== null;
+            // A cell is drawn again only where something of it changed, a
+            // few of a hundred at a step.
+            const shown = `${value} ${origin} ${insertion} ${scanned} ${touched} ${inSorted} ${written}`;
+            if (cell.shown === shown) {
+                return;
+            }
+            cell.shown = shown;
+            cell.value.replaceChildren(...valueNodes(value, origin));
+            cell.item.classList.toggle("insertion", insertion);
+            cell.item.classList.toggle("scan", scanned);
+            cell.item.classList.toggle("current", touched);
+            cell.item.classList.toggle("sorted", inSorted);
+            if (touched) {
+                cell.item.setAttribute("aria-current", "true");
+            } else {
+                cell.item.removeAttribute("aria-current");
+            }
+            cell.marks.textContent = (insertion ? "▲" : "") + (scanned ? "●" : "") + (touched ? "◆" : "");
+            const said = [`pozycja ${index}: ${value}`];
+            if (repeated.has(value) && origin !== null) {
+                said.push(`z pozycji ${origin}`);
+            }
+            if (inSorted) {
+                said.push("w części posortowanej");
+            }
+            if (insertion) {
+                said.push("pozycjaWstawiania");
+            }
+            if (scanned) {
+                said.push("pozycjaSkanowania");
+            }
+            if (touched) {
+                said.push(written ? "zapisany w tym kroku" : "odczytany w tym kroku");
+            }
+            cell.spoken.textContent = said.join(", ");
+        });
+    }
+
+    // Where the row of cells scrolls in its frame (a phone), the cell of the
+    // step comes into view, the frame alone moving.
+    function bringIntoView(step) {
+        if (frame.scrollWidth <= frame.clientWidth || step === undefined) {
+            return;
+        }
+        const target = step.index === null ? slot : cells[step.index].item;
+        const left = target.getBoundingClientRect().left - frame.getBoundingClientRect().left;
+        if (left < 0 || left + target.offsetWidth > frame.clientWidth) {
+            frame.scrollLeft += left - (frame.clientWidth - target.offsetWidth) / 2;
+        }
+    }
+
+    // Shows step (undefined where there are none) on memory, the array
+    // after it.
+    function draw(step, memory) {
+        drawCells(step, memory);
+        drawVariables(step);
+        if (step === undefined) {
+            bilingual(byId("step-text"), noSteps.pl, noSteps.en);
+            byId("sorted-part").replaceChildren();
+            byId("step-counts").replaceChildren();
+            markLines(null);
+            return;
+        }
+        const sentence = describeStep(step);
+        const number = memory.step + 1;
+        const count = walk.steps.length;
+        const where = element("strong", "", `Krok ${number} z ${count}, wiersz ${step.line}.`);
+        const whereEnglish = english(`Step ${number} of ${count}, line ${step.line}. ${sentence.en}`);
+        byId("step-text").replaceChildren(where, ` ${sentence.pl} `, whereEnglish);
+        const sorted = describeSorted(step, walk.numbers.length);
+        bilingual(byId("sorted-part"), sorted.pl, sorted.en);
+        const counts = describeCounts(step);
+        bilingual(byId("step-counts"), counts.pl, counts.en);
+        const marked = markLines(step.lines);
+        bringIntoView(step);
+        scrollSource(marked);
+    }
+
+    return { draw };
+}

@@ -1,0 +1,66 @@
+// The routine built from copies of the program's source, each edited as a
+// maintainer might (tests/edited-source.cmake), in Node.js: a comment after
+// its closing brace, the while condition wrapped, the key's read wrapped;
+// each gives the program's panel, its lines where the edit puts them, and
+// each access of the same kind on the statement that makes it. The routine
+// that also moves equal elements traces as such. An edit that could not be
+// made is skipped, saying why.
+import assert from "node:assert/strict";
+import { existsSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { test } from "node:test";
+import { loadRoutine } from "../src/routine.js";
+import { modelAccesses, randomArrays } from "./insertion-model.js";
+import { siteDir } from "./serve-site.js";
+
+function routineIn(folder) {
+    const map = JSON.parse(readFileSync(path.join(folder, "routine.json"), "utf8"));
+    return { map, ...loadRoutine(new WebAssembly.Module(readFileSync(path.join(folder, "routine.wasm"))), map) };
+}
+const program = routineIn(siteDir());
+const folder = (edit) => {
+    const root = process.env.EDITED_ROUTINES;
+    assert.ok(root, "EDITED_ROUTINES must name the edited routines' folder: ctest --preset web sets it");
+    return path.join(root, edit);
+};
+const skipped = (edit) => {
+    const reason = path.join(folder(edit), "SKIPPED");
+    return existsSync(reason) ? readFileSync(reason, "utf8").trim() : false;
+};
+const kindsAndLines = (map) => Object.values(map.sites).map((site) => `${site.kind} ${site.lines.join("-")}`).sort();
+const accesses = (routine, numbers) => routine.trace(numbers).accesses.map(({ kind, index, value }) => `${kind} ${index} ${value}`);
+
+const edits = [
+    // the edit, the panel's lines as the program's are made by it, each kind's lines
+    ["comment-after-brace", (lines) => [...lines.slice(0, -1), "} // koniec sortowaniePrzezWstawianie"], (line) => [line, line]],
+    ["wrapped-condition", null, (line, kind, lines) => (kind === "comparison" ? [line, line + 1] : line > lines.comparison ? [line + 1, line + 1] : [line, line])],
+    ["wrapped-key-read", null, (line, kind, lines) => (kind === "key" ? [line, line + 1] : line > lines.key ? [line + 1, line + 1] : [line, line])],
+];
+
+for (const [edit, panel, linesOf] of edits) {
+    test(`with ${edit}, the panel and the marks are the program's, and so are the accesses`, { skip: skipped(edit) }, () => {
+        const edited = routineIn(folder(edit));
+        const lines = Object.fromEntries(Object.values(program.map.sites).map((site) => [site.kind, site.line]));
+        const source = readFileSync(path.join(folder(edit), "sortowanie-przez-wstawianie.cpp"), "utf8").split("\n");
+        assert.equal(edited.map.firstLine, program.map.firstLine);
+        assert.deepEqual(edited.map.lines, source.slice(edited.map.firstLine - 1, edited.map.firstLine - 1 + edited.map.lines.length));
+        assert.equal(edited.map.lines.at(-1).startsWith("}"), true, "the panel ends at the closing brace");
+        if (panel !== null) {
+            assert.deepEqual(edited.map.lines, panel(program.map.lines));
+        } else {
+            assert.equal(edited.map.lines.length, program.map.lines.length + 1);
+        }
+        const expected = Object.values(program.map.sites).map((site) => `${site.kind} ${linesOf(site.line, site.kind, lines).join("-")}`).sort();
+        assert.deepEqual(kindsAndLines(edited.map), expected);
+        for (const numbers of [[9, 7, 5, 2], ...randomArrays(20, 3)]) {
+            assert.deepEqual(accesses(edited, numbers), accesses(program, numbers));
+        }
+    });
+}
+
+test("the routine that also moves equal elements traces those moves", { skip: skipped("moves-equal") }, () => {
+    const variant = routineIn(folder("moves-equal"));
+    assert.deepEqual(variant.count([5, 5, 5]), { comparisons: 3, moves: 3 });
+    assert.deepEqual(program.count([5, 5, 5]), { comparisons: 2, moves: 0 });
+    assert.notDeepEqual(accesses(variant, [5, 5]), modelAccesses([5, 5]).map(({ kind, index, value }) => `${kind} ${index} ${value}`));
+});

@@ -1,0 +1,312 @@
+// How the view "Jak działa sortowanie" is laid out and reached, in real
+// browsers (tests/browsers.js), each test on a page loaded afresh: the
+// array, its marks, the variables, the sentence, the buttons and the marked
+// line on one screen together, on a desktop and on a phone, for 4 numbers
+// and for 100; nothing wider than the screen, at 320 px too; source lines
+// that keep their indentation; headers that do not break inside words;
+// buttons big enough for a finger; live regions, a focus ring that keeps its
+// contrast on a dimmed button, and axe-core finding nothing in every state;
+// in Chromium, marks that survive forced colours, and nothing that moves.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { chromiumPage } from "./chromium-page.js";
+import { openPage, pageCases } from "./browsers.js";
+import { serveSite, siteDir } from "./serve-site.js";
+import { axeViolations, openView, stepNumber } from "./view-page.js";
+
+const descending = Array.from({ length: 100 }, (_, index) => 100 - index);
+
+// Scrolls the array to the top of the screen, below the buttons that stay
+// in sight, and returns which of what a learner reads at once are not
+// wholly on the screen.
+function offScreen(page) {
+    return page.evaluate(() => {
+        document.querySelector(".memory").scrollIntoView({ block: "start" });
+        const parts = {
+            "the array": document.getElementById("cells"),
+            "the marks": [...document.querySelectorAll(".cell.insertion .cell-marks, .cell.current .cell-marks, .cell.scan .cell-marks")],
+            "the variables": document.getElementById("variables"),
+            "the sentence": document.getElementById("step-text"),
+            "the Next button": document.getElementById("step-next"),
+            "the Back button": document.getElementById("step-back"),
+            "the marked line": [...document.querySelectorAll(".source-line.marked")],
+        };
+        const outside = [];
+        for (const [name, found] of Object.entries(parts)) {
+            const elements = Array.isArray(found) ? found : [found];
+            if (elements.length === 0) {
+                outside.push(`${name} (none)`);
+            }
+            for (const element of elements) {
+                const box = element.getBoundingClientRect();
+                // A part in a frame that scrolls counts where the frame shows it.
+                const frame = element.closest(".source-frame, .cells-frame")?.getBoundingClientRect();
+                const top = Math.max(box.top, frame?.top ?? -Infinity);
+                const bottom = Math.min(box.bottom, frame?.bottom ?? Infinity);
+                if (box.height === 0 || top < 0 || bottom > window.innerHeight || bottom <= top || box.left < 0 || box.right > window.innerWidth) {
+                    outside.push(`${name} (${Math.round(box.top)} to ${Math.round(box.bottom)} of ${window.innerHeight})`);
+                }
+            }
+        }
+        return outside;
+    });
+}
+
+// The contrast ratio of two CSS colours, as WCAG computes it.
+function contrast(first, second) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number).map((channel) => {
+            const value = channel / 255;
+            return value <= 0.03928 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+let server;
+before(async () => {
+    server = await serveSite(siteDir());
+});
+after(() => server.close());
+
+for (const browserCase of pageCases) {
+    describe(browserCase.label, () => {
+        const phone = browserCase.screen.isMobile === true;
+        let close;
+        let page;
+        let errors;
+        before(async () => {
+            ({ page, close, errors } = await openPage(browserCase, server.url));
+            if (!phone) {
+                await page.setViewport({ width: 1280, height: 900 });
+            }
+        });
+        after(() => close?.());
+
+        test("the array, its marks, the variables, the sentence, the buttons and the marked line are on screen together, and stay there as the learner steps", async () => {
+            const numberSets = phone ? [[9, 7, 5, 2]] : [[9, 7, 5, 2], descending];
+            for (const numbers of numberSets) {
+                await openView(page, server.url, numbers);
+                for (const steps of [0, 1, 2, 3]) {
+                    assert.deepEqual(await offScreen(page), [], `${numbers.length} numbers, step ${steps + 1}`);
+                    const scrolled = await page.evaluate(() => window.scrollY);
+                    await (phone ? page.tap("#step-next") : page.click("#step-next"));
+                    assert.equal(await page.evaluate(() => window.scrollY), scrolled, "stepping does not scroll the page");
+                }
+                await page.click("#pass-next");
+                await page.click("#pass-next");
+                assert.deepEqual(await offScreen(page), [], `${numbers.length} numbers, pass 3`);
+            }
+        });
+
+        test("nothing is wider than the screen, with 100 extreme numbers too, and every button is big enough for a finger", async () => {
+            const extremes = Array.from({ length: 100 }, (_, index) => (index % 2 ? 2147483647 : -2147483648));
+            await openView(page, server.url, extremes);
+            await page.click("#step-last");
+            await page.evaluate(() => document.getElementById("growth").scrollIntoView());
+            await page.waitForFunction(() => document.querySelector("#growth-panels svg[role=img]") !== null);
+            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+            const small = await page.$$eval("button", (buttons) =>
+                buttons
+                    .filter((button) => button.checkVisibility())
+                    .map((button) => ({ id: button.id || button.textContent, box: button.getBoundingClientRect() }))
+                    .filter(({ box }) => box.width < 44 || box.height < 44)
+                    .map(({ id }) => id),
+            );
+            assert.deepEqual(small, []);
+            assert.deepEqual(errors, []);
+        });
+
+        test("live regions, and a focus ring that keeps 3:1 on a dimmed button", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            const regions = await page.evaluate(() =>
+                Object.fromEntries(
+                    ["step-text", "feedback", "numbers-error", "notice", "status"].map((id) => {
+                        const element = document.getElementById(id);
+                        return [id, `${element.getAttribute("role") ?? ""} ${element.getAttribute("aria-live") ?? ""} ${element.getAttribute("aria-atomic") ?? ""}`.trim()];
+                    }),
+                ),
+            );
+            assert.deepEqual(regions, { "step-text": "polite true", feedback: "status", "numbers-error": "alert", notice: "alert", status: "status" });
+            await page.focus("#step-next");
+            await page.keyboard.down("Shift");
+            await page.keyboard.press("Tab");
+            await page.keyboard.up("Shift");
+            const ring = await page.evaluate(() => {
+                const button = document.activeElement;
+                let opacity = 1;
+                for (let element = button; element !== null; element = element.parentElement) {
+                    opacity *= Number(getComputedStyle(element).opacity);
+                }
+                const style = getComputedStyle(button);
+                return {
+                    id: button.id,
+                    dimmed: button.getAttribute("aria-disabled"),
+                    opacity,
+                    outline: `${style.outlineStyle} ${style.outlineWidth}`,
+                    colour: style.outlineColor,
+                    page: getComputedStyle(document.body).backgroundColor,
+                };
+            });
+            assert.deepEqual([ring.id, ring.dimmed, ring.opacity, ring.outline], ["play", "false", 1, "solid 3px"]);
+            await page.keyboard.down("Shift");
+            await page.keyboard.press("Tab");
+            await page.keyboard.up("Shift");
+            const dimmed = await page.evaluate(() => {
+                const button = document.activeElement;
+                const style = getComputedStyle(button);
+                return { id: button.id, dimmed: button.getAttribute("aria-disabled"), opacity: style.opacity, outline: `${style.outlineStyle} ${style.outlineWidth}`, colour: style.outlineColor };
+            });
+            assert.deepEqual([dimmed.id, dimmed.dimmed, dimmed.opacity, dimmed.outline], ["step-back", "true", "1", "solid 3px"]);
+            const ratio = contrast(dimmed.colour, ring.page);
+            assert.ok(ratio >= 3, `the focus ring's contrast on the page: ${ratio.toFixed(2)}`);
+        });
+
+        test("axe-core finds nothing: waiting, stepping, playing, paused, at the end, asking, answered, with the figure's table open, and after the program ends", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            const states = [
+                ["while the program waits", async () => {}],
+                ["at a step", () => page.click("#step-next")],
+                ["playing", () => page.click("#play")],
+                ["paused", () => page.click("#play")],
+                ["at the end", () => page.click("#step-last")],
+                ["asking", async () => {
+                    await page.click("#step-first");
+                    await page.click("#quiz-switch");
+                }],
+                ["answered", () => page.click("#answers button")],
+                ["with the figure's table open", async () => {
+                    await page.evaluate(() => document.getElementById("growth").scrollIntoView());
+                    await page.waitForFunction(() => document.querySelector("#growth-table tbody") !== null);
+                    await page.click(".growth-table summary");
+                }],
+                ["after the program ends", async () => {
+                    await page.focus("#line");
+                    await page.keyboard.press("Enter");
+                    await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+                }],
+            ];
+            for (const [state, reach] of states) {
+                await reach();
+                assert.deepEqual(await axeViolations(page), [], state);
+            }
+            await page.click("#play").catch(() => {});
+        });
+
+        if (!phone) {
+            return;
+        }
+        test("at 320 px: the source keeps its indentation, ▶ clears the line number, headers break only between words", async () => {
+            await page.setViewport({ ...browserCase.screen, width: 320 });
+            await openView(page, server.url, [9, 7, 5, 2]);
+            await page.click("#step-next");
+            const source = await page.evaluate(() => {
+                const lines = [...document.querySelectorAll(".source-line")];
+                // Where each of a line's rows on the screen starts, top row first.
+                const start = (line) => {
+                    const range = document.createRange();
+                    range.selectNodeContents(line.querySelector(".line-text"));
+                    const rows = new Map();
+                    for (const box of range.getClientRects()) {
+                        const top = Math.round(box.top);
+                        rows.set(top, Math.min(rows.get(top) ?? Infinity, Math.round(box.left)));
+                    }
+                    return [...rows.entries()].sort((a, b) => a[0] - b[0]).map(([, left]) => left);
+                };
+                // Lines nested deeper and deeper: the signature, the for, the key's read, a move.
+                const nesting = ["void sortowanie", "for (", "const std", "tablica[pozycjaSkanowania + 1] = tablica"].map((prefix) =>
+                    lines.find((line) => line.querySelector(".line-text").textContent.startsWith(prefix)),
+                );
+                const marked = document.querySelector(".source-line.marked");
+                const pointer = marked.querySelector(".line-pointer").getBoundingClientRect();
+                const number = marked.querySelector(".line-number").getBoundingClientRect();
+                return {
+                    starts: nesting.map((line) => (line === undefined ? null : start(line)[0])),
+                    wrapped: lines.map((line) => start(line)).filter((starts) => starts.length > 1).map((starts) => starts.slice(1).every((left) => left > starts[0])),
+                    pointerClear: pointer.right <= number.left + 0.5,
+                };
+            });
+            assert.ok(source.starts.every((left, index) => index === 0 || left > source.starts[index - 1]), `deeper lines start further right: ${source.starts}`);
+            assert.ok(source.wrapped.length > 0 && source.wrapped.every(Boolean), "a wrapped line hangs under its own start");
+            assert.ok(source.pointerClear);
+            const broken = await page.evaluate(() => {
+                const found = [];
+                for (const header of document.querySelectorAll("th")) {
+                    const walker = document.createTreeWalker(header, NodeFilter.SHOW_TEXT);
+                    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+                        for (const match of node.textContent.matchAll(/\S+/g)) {
+                            const range = document.createRange();
+                            range.setStart(node, match.index);
+                            range.setEnd(node, match.index + match[0].length);
+                            const lines = new Set([...range.getClientRects()].map((box) => Math.round(box.top)));
+                            if (lines.size > 1) {
+                                found.push(match[0]);
+                            }
+                        }
+                    }
+                }
+                return found;
+            });
+            assert.deepEqual(broken, []);
+            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+            await page.setViewport(browserCase.screen);
+        });
+    });
+}
+
+describe("Chromium, for the marks and the motion", () => {
+    const chromium = chromiumPage();
+
+    test("in forced colours, the marks and the figure's lines still show by more than colour", async () => {
+        const { page } = chromium;
+        await page.emulateMediaFeatures([{ name: "forced-colors", value: "active" }]);
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await page.click("#step-next");
+        await page.evaluate(() => document.getElementById("growth").scrollIntoView());
+        await page.waitForFunction(() => document.querySelector("#growth-panels polyline") !== null);
+        const marks = await page.evaluate(() => {
+            const style = (selector, pseudo) => getComputedStyle(document.querySelector(selector), pseudo);
+            const current = style("#cells li.current .cell-value");
+            const plain = style("#cells li:not(.current):not(.insertion):not(.scan):not(.sorted) .cell-value");
+            const line = style("#growth-panels .line-reversed polyline");
+            return {
+                forced: matchMedia("(forced-colors: active)").matches,
+                outline: style(".source-line.marked").outlineStyle,
+                pointer: style(".source-line.marked .line-pointer", "::before").content,
+                current: `${current.borderTopStyle} ${current.borderTopWidth}`,
+                plain: `${plain.borderTopStyle} ${plain.borderTopWidth}`,
+                insertion: style("#cells li.insertion .cell-value").borderTopStyle,
+                sorted: `${style("#cells li.sorted .cell-value").borderBottomStyle} ${style("#cells li.sorted .cell-value").borderBottomWidth}`,
+                dashes: line.strokeDasharray,
+                lineVisible: line.stroke !== "none" && line.stroke !== style("body").backgroundColor,
+            };
+        });
+        assert.deepEqual(marks, {
+            forced: true,
+            outline: "solid",
+            pointer: '"▶"',
+            current: "solid 3px",
+            plain: "solid 1px",
+            insertion: "dashed",
+            sorted: "solid 6px",
+            dashes: "8px, 4px",
+            lineVisible: true,
+        });
+        await page.emulateMediaFeatures([{ name: "forced-colors", value: "none" }]);
+    });
+
+    test("with reduced motion asked for, nothing moves, playing included", async () => {
+        const { page } = chromium;
+        await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await page.select("#speed", "100");
+        await page.click("#play");
+        for (let check = 0; check < 5; check++) {
+            assert.deepEqual(await page.evaluate(() => document.getAnimations().length), 0);
+            await new Promise((resolve) => setTimeout(resolve, 150));
+        }
+        assert.ok((await stepNumber(page)) > 3, "it played");
+    });
+});
