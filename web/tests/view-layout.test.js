@@ -65,6 +65,40 @@ function contrast(first, second) {
     return (light + 0.05) / (dark + 0.05);
 }
 
+// The source keeps its indentation: deeper lines start further right, a
+// wrapped line hangs under its own start, and ▶ clears the line number.
+async function expectSourceIndented(page) {
+    const source = await page.evaluate(() => {
+        const lines = [...document.querySelectorAll(".source-line")];
+        // Where each of a line's rows on the screen starts, top row first.
+        const start = (line) => {
+            const range = document.createRange();
+            range.selectNodeContents(line.querySelector(".line-text"));
+            const rows = new Map();
+            for (const box of range.getClientRects()) {
+                const top = Math.round(box.top);
+                rows.set(top, Math.min(rows.get(top) ?? Infinity, Math.round(box.left)));
+            }
+            return [...rows.entries()].sort((a, b) => a[0] - b[0]).map(([, left]) => left);
+        };
+        // Lines nested deeper and deeper: the signature, the for, the key's read, a move.
+        const nesting = ["void sortowanie", "for (", "const std", "tablica[pozycjaSkanowania + 1] = tablica"].map((prefix) =>
+            lines.find((line) => line.querySelector(".line-text").textContent.startsWith(prefix)),
+        );
+        const marked = document.querySelector(".source-line.marked");
+        const pointer = marked.querySelector(".line-pointer").getBoundingClientRect();
+        const number = marked.querySelector(".line-number").getBoundingClientRect();
+        return {
+            starts: nesting.map((line) => (line === undefined ? null : start(line)[0])),
+            wrapped: lines.map((line) => start(line)).filter((starts) => starts.length > 1).map((starts) => starts.slice(1).every((left) => left > starts[0])),
+            pointerClear: pointer.right <= number.left + 0.5,
+        };
+    });
+    assert.ok(source.starts.every((left, index) => index === 0 || left > source.starts[index - 1]), `deeper lines start further right: ${source.starts}`);
+    assert.ok(source.wrapped.length > 0 && source.wrapped.every(Boolean), "a wrapped line hangs under its own start");
+    assert.ok(source.pointerClear);
+}
+
 let server;
 before(async () => {
     server = await serveSite(siteDir());
@@ -192,7 +226,12 @@ for (const browserCase of pageCases) {
                 await reach();
                 assert.deepEqual(await axeViolations(page), [], state);
             }
-            await page.click("#play").catch(() => {});
+        });
+
+        test("the source keeps its indentation, a wrapped line hangs under its own start, ▶ clears the line number", async () => {
+            await openView(page, server.url, [9, 7, 5, 2]);
+            await page.click("#step-next");
+            await expectSourceIndented(page);
         });
 
         if (!phone) {
@@ -202,35 +241,7 @@ for (const browserCase of pageCases) {
             await page.setViewport({ ...browserCase.screen, width: 320 });
             await openView(page, server.url, [9, 7, 5, 2]);
             await page.click("#step-next");
-            const source = await page.evaluate(() => {
-                const lines = [...document.querySelectorAll(".source-line")];
-                // Where each of a line's rows on the screen starts, top row first.
-                const start = (line) => {
-                    const range = document.createRange();
-                    range.selectNodeContents(line.querySelector(".line-text"));
-                    const rows = new Map();
-                    for (const box of range.getClientRects()) {
-                        const top = Math.round(box.top);
-                        rows.set(top, Math.min(rows.get(top) ?? Infinity, Math.round(box.left)));
-                    }
-                    return [...rows.entries()].sort((a, b) => a[0] - b[0]).map(([, left]) => left);
-                };
-                // Lines nested deeper and deeper: the signature, the for, the key's read, a move.
-                const nesting = ["void sortowanie", "for (", "const std", "tablica[pozycjaSkanowania + 1] = tablica"].map((prefix) =>
-                    lines.find((line) => line.querySelector(".line-text").textContent.startsWith(prefix)),
-                );
-                const marked = document.querySelector(".source-line.marked");
-                const pointer = marked.querySelector(".line-pointer").getBoundingClientRect();
-                const number = marked.querySelector(".line-number").getBoundingClientRect();
-                return {
-                    starts: nesting.map((line) => (line === undefined ? null : start(line)[0])),
-                    wrapped: lines.map((line) => start(line)).filter((starts) => starts.length > 1).map((starts) => starts.slice(1).every((left) => left > starts[0])),
-                    pointerClear: pointer.right <= number.left + 0.5,
-                };
-            });
-            assert.ok(source.starts.every((left, index) => index === 0 || left > source.starts[index - 1]), `deeper lines start further right: ${source.starts}`);
-            assert.ok(source.wrapped.length > 0 && source.wrapped.every(Boolean), "a wrapped line hangs under its own start");
-            assert.ok(source.pointerClear);
+            await expectSourceIndented(page);
             const broken = await page.evaluate(() => {
                 const found = [];
                 for (const header of document.querySelectorAll("th")) {

@@ -167,6 +167,14 @@ for (const browserCase of pageCases) {
             const own = await page.$$eval("#growth-panels .own-point title", (titles) => titles.map((title) => title.textContent));
             assert.deepEqual(own, Array(2).fill("Twoje liczby: n = 4, porównania 6, przesunięcia 6 / Your numbers: n = 4, comparisons 6, moves 6"));
             assert.match(await text(page, "#growth-panels"), /Twoje liczby: 6/);
+            await sortNumbers(page, "5 3 8 1");
+            const counts = modelCounts([5, 3, 8, 1]);
+            assert.notEqual(counts.comparisons, counts.moves);
+            await page.waitForFunction(
+                (expected) => document.querySelector("#growth-panels .own-point title")?.textContent === expected,
+                {},
+                `Twoje liczby: n = 4, porównania ${counts.comparisons}, przesunięcia ${counts.moves} / Your numbers: n = 4, comparisons ${counts.comparisons}, moves ${counts.moves}`,
+            );
         });
     });
 }
