@@ -6,15 +6,26 @@ distinct values). A check of how the work grows, not of any one time: a sort
 that moves equal elements past each other, say, makes all-equal input
 quadratic.
 
-Reads sort_benchmark's JSON output, run with repetitions. The fit is Google
-Benchmark's own (the least-squares coefficient for each of 1, lg N, N, N lg N,
-N^2 and N^3; the one that leaves the least error wins), but made on the
-fastest repetition of each size rather than on all of them: on a shared
+Given an optimised build with the benchmark, runs sort_benchmark on the
+program's sort, its repetitions interleaved in random order; given a report
+(sort_benchmark's JSON output, run with repetitions), reads that. The fit is
+Google Benchmark's own (the least-squares coefficient for each of 1, lg N, N,
+N lg N, N^2 and N^3; the one that leaves the least error wins), but made on
+the fastest repetition of each size rather than on all of them: on a shared
 machine a disturbance only ever adds time, and a single slow repetition at
 the largest size can otherwise tip N into N lg N.
 
-Usage: check_growth.py BENCHMARK_JSON"""
+On a shared virtual machine one benchmark process now and then times a
+whole size, every repetition of it, far off the others
+(docs/performance.md), and the fit comes out wrong. So, run on a build, a
+wrong fit is tried again in a fresh process, up to five in all, each fitted
+on its own. A fault in the sort grows wrongly in every process, and fails
+all five.
+
+Usage: check_growth.py BUILD_DIR | BENCHMARK_JSON   (CI: bench/check_growth.py build/optimised)"""
 import math
+import os
+import subprocess
 import sys
 
 from benchmark_report import load, timed_runs
@@ -58,7 +69,7 @@ def best_fit(times):
     return min(CANDIDATES, key=lambda name: squared_error(CANDIDATES[name]))
 
 
-def main(path):
+def check(path):
     fastest = fastest_times(load(path))
     wrong = 0
     for shape, expected in EXPECTED_GROWTH.items():
@@ -73,7 +84,25 @@ def main(path):
     return 1 if wrong else 0
 
 
+PROCESSES = 5
+
+
+def run_and_check(build_dir):
+    for attempt in range(1, PROCESSES + 1):
+        report = os.path.join(build_dir, f"growth-check-{attempt}.json")
+        subprocess.run(
+            [os.path.join(build_dir, "bench", "sort_benchmark"), f"--benchmark_filter=/{SORT}/",
+             "--benchmark_repetitions=10", "--benchmark_enable_random_interleaving=true",
+             "--benchmark_min_time=0.01", f"--benchmark_out={report}", "--benchmark_out_format=json"],
+            check=True, stdout=subprocess.DEVNULL)
+        print(f"== benchmark process {attempt} of at most {PROCESSES}", flush=True)
+        if check(report) == 0:
+            return 0
+    return 1
+
+
 if __name__ == "__main__":
     if len(sys.argv) != 2:
-        sys.exit("usage: check_growth.py BENCHMARK_JSON")
-    sys.exit(main(sys.argv[1]))
+        sys.exit("usage: check_growth.py BUILD_DIR | BENCHMARK_JSON")
+    target = sys.argv[1]
+    sys.exit(run_and_check(target) if os.path.isdir(target) else check(target))

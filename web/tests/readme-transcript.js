@@ -1,21 +1,10 @@
-// The transcript that the README shows (its ```text blocks that begin with
-// the first caption, which must all be the same), for the tests that compare
-// the page's console with it.
-import { readFileSync } from "node:fs";
+// The transcript that the README shows, for the tests that compare the
+// page's console with it, as .ci/helpers/readme-transcript reads it for the
+// checks of the built programs: one reader of it for both.
+import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-const readme = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../README.md");
+const reader = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../.ci/helpers/readme-transcript");
 
-export function readmeTranscript() {
-    const blocks = [...readFileSync(readme, "utf8").matchAll(/^```text\n([\s\S]*?)^```$/gm)]
-        .map((match) => match[1])
-        .filter((block) => block.startsWith("Tablica przed sortowaniem:"));
-    if (blocks.length === 0) {
-        throw new Error(`${readme}: no transcript found`);
-    }
-    if (blocks.some((block) => block !== blocks[0])) {
-        throw new Error(`${readme}: two transcripts differ`);
-    }
-    return blocks[0];
-}
+export const readmeTranscript = () => execFileSync(reader, { encoding: "utf8" });

@@ -5,7 +5,7 @@
 // catches an unclosed brace or quote before the hosted Windows job does; it
 // parses with tree-sitter's PowerShell grammar, and judges the syntax alone,
 // not what the text does.
-// Usage: NODE_PATH="$(npm root -g)" node .ci/lint/helpers/powershell-syntax.cjs FILE...
+// Usage: NODE_PATH="$(npm root -g)" node .ci/helpers/powershell-syntax.cjs FILE...
 const { Parser, Language } = require("web-tree-sitter");
 const { readFileSync } = require("node:fs");
 

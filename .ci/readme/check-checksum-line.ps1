@@ -14,7 +14,7 @@
 #   with only GitHub's source download beside SHA256SUMS.
 # Keeps to what Windows PowerShell 5.1 has, which users open from File
 # Explorer; the hosted Windows job runs it there and in PowerShell 7.
-# Usage: powershell -File .ci/windows/check-readme-checksum-line.ps1 FOLDER
+# Usage: powershell -File .ci/readme/check-checksum-line.ps1 FOLDER
 #   (FOLDER: the release's files with their SHA256SUMS, from .ci/release/write-checksums)
 param([Parameter(Mandatory = $true)][string]$Folder)
 $ErrorActionPreference = 'Stop'
