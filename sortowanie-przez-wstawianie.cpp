@@ -1,3 +1,6 @@
+// Pliki, które czytają tekst tego programu (nazwy funkcji i zmiennych,
+// treść wierszy), wymienia CONTRIBUTING.md w części „The program”.
+
 #include <array>
 #include <csignal>
 #include <cstdint>
@@ -17,8 +20,8 @@ void sortowaniePrzezWstawianie(std::int32_t* tablica, std::int32_t liczbaElement
         const std::int32_t klucz = tablica[pozycjaWstawiania];
         std::int32_t pozycjaSkanowania = pozycjaWstawiania - 1;
         // Pozycję sprawdzamy przed odczytem elementu, więc nigdy nie czytamy
-        // niczego sprzed początku tablicy. Równych elementów nie przesuwamy,
-        // dzięki czemu sortowanie jest stabilne.
+        // niczego sprzed początku tablicy. Elementów równych kluczowi nie
+        // przesuwamy, dzięki czemu sortowanie jest stabilne.
         while (pozycjaSkanowania >= 0 && klucz < tablica[pozycjaSkanowania]) {
             tablica[pozycjaSkanowania + 1] = tablica[pozycjaSkanowania];
             --pozycjaSkanowania;

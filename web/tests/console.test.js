@@ -1,12 +1,7 @@
 // The program's console on the page, in real browsers (tests/browsers.js),
-// the site served under a sub-path: it runs the program as soon as it loads
-// and shows the README's transcript decoded from code page 852; the
-// console's line has the keys, and takes any text (typed, composed, pasted),
-// which joins the log only when Enter hands it over; the program waits, with
-// no end message, until then; after the end, focus goes to Run again, and
-// nothing changes the log; Run again starts afresh with the line focused; no
-// request leaves the page's origin. Where the program cannot run, the page
-// says why and what to do.
+// the site served under a sub-path, one run of the program followed through
+// from its start to Run again; and, in Chromium, the page where the
+// program or the view cannot load. Each test's name says what it checks.
 import assert from "node:assert/strict";
 import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";

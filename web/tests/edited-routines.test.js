@@ -1,10 +1,7 @@
 // The routine built from copies of the program's source, each edited as a
-// maintainer might (tests/edited-source.cmake), in Node.js: a comment after
-// its closing brace, the while condition wrapped, the key's read wrapped;
-// each gives the program's panel, its lines where the edit puts them, and
-// each access of the same kind on the statement that makes it. The routine
-// that also moves equal elements traces as such. An edit that could not be
-// made is skipped, saying why.
+// maintainer might (tests/edited-source.cmake), in Node.js, held to the
+// program's own routine; an edit that could not be made is skipped, saying
+// why. Each test's name says what it checks.
 import assert from "node:assert/strict";
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";

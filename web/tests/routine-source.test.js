@@ -39,11 +39,12 @@ test("the routine runs from its definition at the margin to the brace that close
         ],
         [
             "a brace in a comment of the routine's",
-            program.replace("// dzięki czemu", "// { dzięki czemu"),
+            program.replace("// Pozycję sprawdzamy", "// { Pozycję sprawdzamy"),
             { first: signature, last: closing },
         ],
     ];
     for (const [what, source, extent] of edits) {
+        assert.equal(source === program, what === "nothing", `${what}: the edit is made`);
         assert.deepEqual(routineExtent(lines(source), name), extent, what);
     }
     assert.equal(routineExtent(lines(program.replaceAll(name, "innaNazwa")), name), null);

@@ -1,9 +1,6 @@
-// The built site's files: within the size budget, loading nothing from
-// elsewhere under a policy that allows no inline code, every module asked
-// for with the page rather than one after another, carrying the notices of
-// what it ships, naming where it was built from, with links only to a
-// repository's address of the form that the hosted CI gives, and the
-// program's data placed clear of what asyncify keeps below it.
+// The built site's files, in Node.js: their budget, policy, preloads,
+// notices and links, the program's module, and the site's script itself.
+// Each test's name says what it checks.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";

@@ -1,12 +1,9 @@
 // How the view "Jak działa sortowanie" is laid out and reached, in real
-// browsers (tests/browsers.js), each test on a page loaded afresh: the
-// array, its marks, the variables, the sentence, the buttons and the marked
-// line on one screen together, on a desktop and on a phone, for 4 numbers
-// and for 100; nothing wider than the screen, at 320 px too; source lines
-// that keep their indentation; headers that do not break inside words;
-// buttons big enough for a finger; live regions, a focus ring that keeps its
-// contrast on a dimmed button, and axe-core finding nothing in every state;
-// in Chromium, marks that survive forced colours, and nothing that moves.
+// browsers (tests/browsers.js) at a desktop's and a phone's size, each test
+// on a page loaded afresh: what is on screen together, widths, the source's
+// indentation, sizes for a finger, live regions, focus, axe-core, and in
+// Chromium forced colours and reduced motion. Each test's name says what
+// it checks.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { chromiumPage } from "./chromium-page.js";

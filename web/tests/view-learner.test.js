@@ -1,11 +1,9 @@
 // What the learner does with "Jak działa sortowanie", in real browsers
 // (tests/browsers.js), each test on a page loaded afresh: "Sprawdź się",
-// which holds the steps at each key read until the learner says where the
-// key goes, judges it against the trace and keeps the score; and the figure
-// of how the work grows, its table held to the model, the learner's own
-// numbers marked. In Chromium, served the routine of a variant that also
-// moves equal elements (tests/edited-source.cmake), the view and the figure
-// follow the variant's trace.
+// and the figure of how the work grows, held to the model
+// (tests/insertion-model.js); in Chromium, the page served the routine of a
+// variant that also moves equal elements (tests/edited-source.cmake). Each
+// test's name says what it checks.
 import assert from "node:assert/strict";
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";

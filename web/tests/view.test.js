@@ -1,10 +1,8 @@
 // The step view of "Jak działa sortowanie", in real browsers
 // (tests/browsers.js), the site served under a sub-path, each test on a page
-// loaded afresh for it, held to the model (tests/insertion-model.js): every
-// step's array, marks, variables, sorted part, sentence and marked line;
-// stepping, the pass jumps, the slider, the keys and playing; the passes'
-// table; the learner's numbers, typed, from an example, at random or from a
-// link, and bad ones refused.
+// loaded afresh for it, held to the model (tests/insertion-model.js): the
+// steps, the ways of moving through them, the passes' table, and the
+// learner's numbers. Each test's name says what it checks.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { openPage, pageCases } from "./browsers.js";

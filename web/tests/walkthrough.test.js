@@ -1,9 +1,7 @@
 // The walk-through that the view draws (src/walkthrough.js) and what it
 // says of each step (src/sentences.js), in Node.js, from the built routine's
 // traces and from traces written here, held to the model
-// (tests/insertion-model.js): the steps with the loop's ends, the
-// variables, the sorted part, the memory that the stepper reaches from any
-// step, and sentences that follow the trace.
+// (tests/insertion-model.js). Each test's name says what it checks.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
