@@ -150,14 +150,14 @@ for (const browserCase of pageCases) {
 
             for (const stop of ["#play", "#step-back"]) {
                 await page.click("#step-first");
-                await page.select("#speed", "500");
                 await page.click("#play");
                 await page.waitForFunction(() => document.querySelector("#step-text strong").textContent.startsWith("Krok 2 z"), { timeout: 5000 });
                 await page.click(stop);
                 const stopped = await stepNumber(page);
                 assert.equal(await playLabel(), "Odtwórz / Play", stop);
                 assert.equal(await live(), "polite", stop);
-                await new Promise((resolve) => setTimeout(resolve, 800));
+                // Four steps' time, at 0.1 s a step.
+                await new Promise((resolve) => setTimeout(resolve, 400));
                 assert.equal(await stepNumber(page), stopped, `${stop} stops playing`);
             }
         });
