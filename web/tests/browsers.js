@@ -5,6 +5,7 @@
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { after, before, describe } from "node:test";
 import puppeteer from "puppeteer-core";
 
 const chromiumArgs = [
@@ -67,4 +68,23 @@ export async function launch({ browser, executable, package: debianPackage, args
             rmSync(profile, { recursive: true, force: true });
         },
     };
+}
+
+// A describe block for each browser and screen, with a page of its own on
+// site (from servedSite), opened before its tests, then prepared with
+// prepare(opened, browserCase), and closed after them: body(opened,
+// browserCase) adds the tests, which find the page in opened.page, and what
+// it asked for and logged in opened.requests and opened.errors.
+export function inEachBrowser(site, body, prepare = async () => {}) {
+    for (const browserCase of pageCases) {
+        describe(browserCase.label, () => {
+            const opened = {};
+            before(async () => {
+                Object.assign(opened, await openPage(browserCase, site.url));
+                await prepare(opened, browserCase);
+            });
+            after(() => opened.close?.());
+            body(opened, browserCase);
+        });
+    }
 }

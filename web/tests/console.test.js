@@ -7,10 +7,10 @@ import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { openPage, pageCases } from "./browsers.js";
+import { inEachBrowser } from "./browsers.js";
 import { chromiumPage } from "./chromium-page.js";
 import { readmeTranscript } from "./readme-transcript.js";
-import { serveSite, siteDir } from "./serve-site.js";
+import { serveSite, servedSite, siteDir } from "./serve-site.js";
 
 const transcript = readmeTranscript();
 const prompt = transcript.trimEnd().split("\n").at(-1);
@@ -46,118 +46,108 @@ async function pressEnter(page, screen) {
 // Long enough for a run that does not wait to have ended.
 const settle = () => new Promise((resolve) => setTimeout(resolve, 500));
 
-let server;
-before(async () => {
-    server = await serveSite(siteDir());
-});
-after(() => server.close());
+const server = servedSite();
 
-for (const browserCase of pageCases) {
-    const { screen } = browserCase;
-    describe(browserCase.label, () => {
-        let close;
-        let page;
-        let requests;
-        let errors;
+inEachBrowser(server, (opened, { screen }) => {
 
-        before(async () => {
-            ({ page, close, requests, errors } = await openPage(browserCase, server.url));
-            await waitForPrompt(page);
-        });
-        after(() => close?.());
-
-        test("shows the transcript, decoded, as the text of the one log, its line focused", async () => {
-            assert.equal(await page.$$eval("[role=log]", (logs) => logs.length), 1);
-            assert.equal(await text(page, "[role=log]"), transcript);
-            assert.equal(await page.$eval("html", (html) => html.lang), "pl");
-            assert.equal(await text(page, "#notice"), "");
-            assert.equal(await text(page, "#status"), "");
-            assert.equal(await focused(page), "line");
-        });
-
-        test("waits for Enter, with no end message, while any text is taken in the line", async () => {
-            await page.keyboard.type("abx");
-            await page.keyboard.press("Backspace");
-            await page.keyboard.type("c");
-            // As an input method, the emoji picker, a paste, or AltGr's
-            // Ctrl+Alt give it: text, with no key of its own.
-            await page.keyboard.down("Control");
-            await page.keyboard.down("Alt");
-            await page.keyboard.sendCharacter("ł");
-            await page.keyboard.up("Alt");
-            await page.keyboard.up("Control");
-            await page.keyboard.sendCharacter("€");
-            await settle();
-            assert.equal(await page.$eval("#line", (line) => line.value), "abcł€");
-            assert.equal(await text(page, "[role=log]"), transcript, "typed text joins the log only at Enter");
-            assert.equal(await text(page, "#status"), "");
-            assert.equal(await page.$eval("#again", (button) => button.hidden), true);
-            assert.equal(await page.$eval("#enter", (button) => button.disabled), false);
-        });
-
-        test("the line takes at most 1000 characters, however many are pasted", async () => {
-            const typed = await page.$eval("#line", (line) => line.value);
-            const pasted = await page.$eval("#line", (line) => {
-                line.value = "";
-                line.focus();
-                document.execCommand("insertText", false, "x".repeat(5000));
-                return line.value.length;
-            });
-            assert.equal(pasted, 1000);
-            await page.$eval("#line", (line, value) => {
-                line.value = value;
-            }, typed);
-        });
-
-        test("Enter hands the line over and ends the run with status 0, focus on Run again", async () => {
-            await pressEnter(page, screen);
-            await waitForEnd(page);
-            assert.equal(await text(page, "#status"), endMessage);
-            assert.equal(await text(page, "[role=log]"), transcript + "abcł€\n");
-            assert.equal(await focused(page), "again");
-            assert.equal(await page.$eval("#enter", (button) => button.disabled), true);
-            assert.equal(await page.$eval("#line", (line) => line.disabled), true);
-            assert.equal(await shown(page, "#line"), false, "the console's cursor is hidden");
-        });
-
-        test("after the end, keys and the Enter button change nothing", async () => {
-            await page.$eval("#line", (line) => line.focus());
-            await page.evaluate(() => document.activeElement.blur());
-            await page.keyboard.type("xyz");
-            await page.keyboard.press("Enter");
-            await page.$eval("#enter", (button) => button.click());
-            await settle();
-            assert.equal(await text(page, "[role=log]"), transcript + "abcł€\n");
-            assert.equal(await page.$eval("#line", (line) => line.value), "");
-            assert.equal(await text(page, "#status"), endMessage);
-        });
-
-        test("Run again clears the screen and runs the program afresh, its line focused", async () => {
-            await page.click("#again");
-            await waitForPrompt(page);
-            assert.equal(await text(page, "[role=log]"), transcript);
-            assert.equal(await text(page, "#status"), "");
-            assert.equal(await focused(page), "line");
-            assert.equal(await shown(page, "#line"), true);
-            await pressEnter(page, screen);
-            await waitForEnd(page);
-            assert.equal(await text(page, "#status"), endMessage);
-            assert.equal(await text(page, "[role=log]"), transcript + "\n");
-        });
-
-        test("fits the screen, and asks nothing of another origin", async () => {
-            const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
-            assert.equal(overflow, false);
-            const origin = new URL(server.url).origin;
-            assert.ok(requests.length > 0);
-            assert.deepEqual(
-                requests.filter((url) => new URL(url).origin !== origin),
-                [],
-            );
-            assert.deepEqual(errors, []);
-        });
+    test("shows the transcript, decoded, as the text of the one log, its line focused", async () => {
+        const { page } = opened;
+        assert.equal(await page.$$eval("[role=log]", (logs) => logs.length), 1);
+        assert.equal(await text(page, "[role=log]"), transcript);
+        assert.equal(await page.$eval("html", (html) => html.lang), "pl");
+        assert.equal(await text(page, "#notice"), "");
+        assert.equal(await text(page, "#status"), "");
+        assert.equal(await focused(page), "line");
     });
-}
+
+    test("waits for Enter, with no end message, while any text is taken in the line", async () => {
+        const { page } = opened;
+        await page.keyboard.type("abx");
+        await page.keyboard.press("Backspace");
+        await page.keyboard.type("c");
+        // As an input method, the emoji picker, a paste, or AltGr's
+        // Ctrl+Alt give it: text, with no key of its own.
+        await page.keyboard.down("Control");
+        await page.keyboard.down("Alt");
+        await page.keyboard.sendCharacter("ł");
+        await page.keyboard.up("Alt");
+        await page.keyboard.up("Control");
+        await page.keyboard.sendCharacter("€");
+        await settle();
+        assert.equal(await page.$eval("#line", (line) => line.value), "abcł€");
+        assert.equal(await text(page, "[role=log]"), transcript, "typed text joins the log only at Enter");
+        assert.equal(await text(page, "#status"), "");
+        assert.equal(await page.$eval("#again", (button) => button.hidden), true);
+        assert.equal(await page.$eval("#enter", (button) => button.disabled), false);
+    });
+
+    test("the line takes at most 1000 characters, however many are pasted", async () => {
+        const { page } = opened;
+        const typed = await page.$eval("#line", (line) => line.value);
+        const pasted = await page.$eval("#line", (line) => {
+            line.value = "";
+            line.focus();
+            document.execCommand("insertText", false, "x".repeat(5000));
+            return line.value.length;
+        });
+        assert.equal(pasted, 1000);
+        await page.$eval("#line", (line, value) => {
+            line.value = value;
+        }, typed);
+    });
+
+    test("Enter hands the line over and ends the run with status 0, focus on Run again", async () => {
+        const { page } = opened;
+        await pressEnter(page, screen);
+        await waitForEnd(page);
+        assert.equal(await text(page, "#status"), endMessage);
+        assert.equal(await text(page, "[role=log]"), transcript + "abcł€\n");
+        assert.equal(await focused(page), "again");
+        assert.equal(await page.$eval("#enter", (button) => button.disabled), true);
+        assert.equal(await page.$eval("#line", (line) => line.disabled), true);
+        assert.equal(await shown(page, "#line"), false, "the console's cursor is hidden");
+    });
+
+    test("after the end, keys and the Enter button change nothing", async () => {
+        const { page } = opened;
+        await page.$eval("#line", (line) => line.focus());
+        await page.evaluate(() => document.activeElement.blur());
+        await page.keyboard.type("xyz");
+        await page.keyboard.press("Enter");
+        await page.$eval("#enter", (button) => button.click());
+        await settle();
+        assert.equal(await text(page, "[role=log]"), transcript + "abcł€\n");
+        assert.equal(await page.$eval("#line", (line) => line.value), "");
+        assert.equal(await text(page, "#status"), endMessage);
+    });
+
+    test("Run again clears the screen and runs the program afresh, its line focused", async () => {
+        const { page } = opened;
+        await page.click("#again");
+        await waitForPrompt(page);
+        assert.equal(await text(page, "[role=log]"), transcript);
+        assert.equal(await text(page, "#status"), "");
+        assert.equal(await focused(page), "line");
+        assert.equal(await shown(page, "#line"), true);
+        await pressEnter(page, screen);
+        await waitForEnd(page);
+        assert.equal(await text(page, "#status"), endMessage);
+        assert.equal(await text(page, "[role=log]"), transcript + "\n");
+    });
+
+    test("fits the screen, and asks nothing of another origin", async () => {
+        const { page, errors, requests } = opened;
+        const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
+        assert.equal(overflow, false);
+        const origin = new URL(server.url).origin;
+        assert.ok(requests.length > 0);
+        assert.deepEqual(
+            requests.filter((url) => new URL(url).origin !== origin),
+            [],
+        );
+        assert.deepEqual(errors, []);
+    });
+}, (opened) => waitForPrompt(opened.page));
 
 // Where the program cannot run, the page says so in both languages, and what
 // to do, instead of staying blank or blaming JavaScript: the HTML's own text
@@ -168,6 +158,21 @@ describe("Chromium, where the program cannot run", () => {
     const pageText = () => chromium.page.evaluate(() => document.body.innerText);
     const folder = mkdtempSync(path.join(os.tmpdir(), "sortowanie-wrong-type-"));
     after(() => rmSync(folder, { recursive: true, force: true }));
+
+    // Opens the page with every request for a file whose name ends in name
+    // aborted, as a blocker or a failed download does, and runs check.
+    async function openBlocking(name, check) {
+        await chromium.page.setRequestInterception(true);
+        const block = (request) => (request.url().endsWith(`/${name}`) ? request.abort() : request.continue());
+        chromium.page.on("request", block);
+        try {
+            await chromium.page.goto(`${server.url}?blocked=${name}`);
+            await check();
+        } finally {
+            chromium.page.off("request", block);
+            await chromium.page.setRequestInterception(false);
+        }
+    }
 
     // Opens the page served with overrides, and waits for the alert.
     async function openFailing(overrides, prepare = async () => {}) {
@@ -215,16 +220,12 @@ describe("Chromium, where the program cannot run", () => {
     });
 
     test("when the program's module is blocked, the rest of the page runs", async () => {
-        await chromium.page.setRequestInterception(true);
-        const block = (request) => (request.url().endsWith("/sortowanie-przez-wstawianie.wasm") ? request.abort() : request.continue());
-        chromium.page.on("request", block);
-        await chromium.page.goto(server.url);
-        await chromium.page.waitForFunction(() => document.getElementById("notice").textContent !== "");
-        assert.match(await alert(), /^Nie udało się wczytać programu\. Odśwież stronę.*pobierz gotowy program.* The program could not be loaded\. Reload the page.*download the program/s);
-        assert.equal(await text(chromium.page, "#status"), "");
-        await chromium.page.waitForFunction(() => !document.getElementById("how").hidden);
-        chromium.page.off("request", block);
-        await chromium.page.setRequestInterception(false);
+        await openBlocking("sortowanie-przez-wstawianie.wasm", async () => {
+            await chromium.page.waitForFunction(() => document.getElementById("notice").textContent !== "");
+            assert.match(await alert(), /^Nie udało się wczytać programu\. Odśwież stronę.*pobierz gotowy program.* The program could not be loaded\. Reload the page.*download the program/s);
+            assert.equal(await text(chromium.page, "#status"), "");
+            await chromium.page.waitForFunction(() => !document.getElementById("how").hidden);
+        });
     });
 
     test("when a script comes with a wrong type", async () => {
@@ -237,28 +238,20 @@ describe("Chromium, where the program cannot run", () => {
 
     test("when the view's routine or its map is blocked, the alert names that part, and the console runs", async () => {
         for (const file of ["routine.wasm", "routine.json"]) {
-            await chromium.page.setRequestInterception(true);
-            const block = (request) => (request.url().endsWith(`/${file}`) ? request.abort() : request.continue());
-            chromium.page.on("request", block);
-            await chromium.page.goto(`${server.url}?blocked=${file}`);
-            await chromium.page.waitForFunction(() => document.getElementById("notice").textContent !== "");
-            assert.match(await alert(), /^Nie udało się wczytać części „Jak działa sortowanie”\. Odśwież stronę.* The part "How the sort works" could not be loaded\./s, file);
-            assert.doesNotMatch(await alert(), /odnośnik na dole strony/, "no link at the foot of a page that has none");
-            await waitForPrompt(chromium.page);
-            assert.equal(await chromium.page.$eval("#how", (section) => section.hidden), true);
-            chromium.page.off("request", block);
-            await chromium.page.setRequestInterception(false);
+            await openBlocking(file, async () => {
+                await chromium.page.waitForFunction(() => document.getElementById("notice").textContent !== "");
+                assert.match(await alert(), /^Nie udało się wczytać części „Jak działa sortowanie”\. Odśwież stronę.* The part "How the sort works" could not be loaded\./s, file);
+                assert.doesNotMatch(await alert(), /odnośnik na dole strony/, "no link at the foot of a page that has none");
+                await waitForPrompt(chromium.page);
+                assert.equal(await chromium.page.$eval("#how", (section) => section.hidden), true);
+            });
         }
     });
 
     test("when the page's entry script is blocked, the page says that it is loading, and what to do if that stays", async () => {
-        await chromium.page.setRequestInterception(true);
-        const block = (request) => (request.url().endsWith("/main.js") ? request.abort() : request.continue());
-        chromium.page.on("request", block);
-        await chromium.page.goto(`${server.url}?blocked=main`);
-        assert.match(await pageText(), /Wczytywanie… Jeśli ten napis nie znika, odśwież stronę albo otwórz ją w innej przeglądarce\.\s+Loading… If this does not go away, reload the page, or open it in another browser\./);
-        chromium.page.off("request", block);
-        await chromium.page.setRequestInterception(false);
+        await openBlocking("main.js", async () => {
+            assert.match(await pageText(), /Wczytywanie… Jeśli ten napis nie znika, odśwież stronę albo otwórz ją w innej przeglądarce\.\s+Loading… If this does not go away, reload the page, or open it in another browser\./);
+        });
     });
 
     test("without WebAssembly", async () => {

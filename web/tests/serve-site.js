@@ -3,6 +3,7 @@
 // absolute misses it and fails. Used by the browser tests and the benchmark.
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
+import { after, before } from "node:test";
 import path from "node:path";
 import { promisify } from "node:util";
 import { gzip as gzipCallback } from "node:zlib";
@@ -63,4 +64,13 @@ export async function serveSite(site, { overrides = {}, gzip: compress = false }
         url: `http://127.0.0.1:${port}${subPath}`,
         close: () => new Promise((resolve) => server.close(resolve)),
     };
+}
+
+// The built site, served before the tests of the file that calls this and
+// closed after them: the returned object's url, once they run.
+export function servedSite(options) {
+    const served = { url: null, close: null };
+    before(async () => Object.assign(served, await serveSite(siteDir(), options)));
+    after(() => served.close?.());
+    return served;
 }

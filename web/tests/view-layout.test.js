@@ -5,10 +5,10 @@
 // Chromium forced colours and reduced motion. Each test's name says what
 // it checks.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { chromiumPage } from "./chromium-page.js";
-import { openPage, pageCases } from "./browsers.js";
-import { serveSite, siteDir } from "./serve-site.js";
+import { inEachBrowser } from "./browsers.js";
+import { servedSite } from "./serve-site.js";
 import { axeViolations, openView, stepNumber } from "./view-page.js";
 
 const descending = Array.from({ length: 100 }, (_, index) => 100 - index);
@@ -96,173 +96,167 @@ async function expectSourceIndented(page) {
     assert.ok(source.pointerClear);
 }
 
-let server;
-before(async () => {
-    server = await serveSite(siteDir());
-});
-after(() => server.close());
+const server = servedSite();
 
-for (const browserCase of pageCases) {
-    describe(browserCase.label, () => {
-        const phone = browserCase.screen.isMobile === true;
-        let close;
-        let page;
-        let errors;
-        before(async () => {
-            ({ page, close, errors } = await openPage(browserCase, server.url));
-            if (!phone) {
-                await page.setViewport({ width: 1280, height: 900 });
+inEachBrowser(server, (opened, browserCase) => {
+    const phone = browserCase.screen.isMobile === true;
+
+    test("the array, its marks, the variables, the sentence, the buttons and the marked line are on screen together, and stay there as the learner steps", async () => {
+        const { page } = opened;
+        const numberSets = phone ? [[9, 7, 5, 2]] : [[9, 7, 5, 2], descending];
+        for (const numbers of numberSets) {
+            await openView(page, server.url, numbers);
+            for (const steps of [0, 1, 2, 3]) {
+                assert.deepEqual(await offScreen(page), [], `${numbers.length} numbers, step ${steps + 1}`);
+                const scrolled = await page.evaluate(() => window.scrollY);
+                await (phone ? page.tap("#step-next") : page.click("#step-next"));
+                assert.equal(await page.evaluate(() => window.scrollY), scrolled, "stepping does not scroll the page");
             }
-        });
-        after(() => close?.());
-
-        test("the array, its marks, the variables, the sentence, the buttons and the marked line are on screen together, and stay there as the learner steps", async () => {
-            const numberSets = phone ? [[9, 7, 5, 2]] : [[9, 7, 5, 2], descending];
-            for (const numbers of numberSets) {
-                await openView(page, server.url, numbers);
-                for (const steps of [0, 1, 2, 3]) {
-                    assert.deepEqual(await offScreen(page), [], `${numbers.length} numbers, step ${steps + 1}`);
-                    const scrolled = await page.evaluate(() => window.scrollY);
-                    await (phone ? page.tap("#step-next") : page.click("#step-next"));
-                    assert.equal(await page.evaluate(() => window.scrollY), scrolled, "stepping does not scroll the page");
-                }
-                await page.click("#pass-next");
-                await page.click("#pass-next");
-                assert.deepEqual(await offScreen(page), [], `${numbers.length} numbers, pass 3`);
-            }
-        });
-
-        test("nothing is wider than the screen, with 100 extreme numbers too, and every button is big enough for a finger", async () => {
-            const extremes = Array.from({ length: 100 }, (_, index) => (index % 2 ? 2147483647 : -2147483648));
-            await openView(page, server.url, extremes);
-            await page.click("#step-last");
-            await page.evaluate(() => document.getElementById("growth").scrollIntoView());
-            await page.waitForFunction(() => document.querySelector("#growth-panels svg[role=img]") !== null);
-            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
-            const small = await page.$$eval("button", (buttons) =>
-                buttons
-                    .filter((button) => button.checkVisibility())
-                    .map((button) => ({ id: button.id || button.textContent, box: button.getBoundingClientRect() }))
-                    .filter(({ box }) => box.width < 44 || box.height < 44)
-                    .map(({ id }) => id),
-            );
-            assert.deepEqual(small, []);
-            assert.deepEqual(errors, []);
-        });
-
-        test("live regions, and a focus ring that keeps 3:1 on a dimmed button", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            const regions = await page.evaluate(() =>
-                Object.fromEntries(
-                    ["step-text", "feedback", "numbers-error", "notice", "status"].map((id) => {
-                        const element = document.getElementById(id);
-                        return [id, `${element.getAttribute("role") ?? ""} ${element.getAttribute("aria-live") ?? ""} ${element.getAttribute("aria-atomic") ?? ""}`.trim()];
-                    }),
-                ),
-            );
-            assert.deepEqual(regions, { "step-text": "polite true", feedback: "status", "numbers-error": "alert", notice: "alert", status: "status" });
-            await page.focus("#step-next");
-            await page.keyboard.down("Shift");
-            await page.keyboard.press("Tab");
-            await page.keyboard.up("Shift");
-            const ring = await page.evaluate(() => {
-                const button = document.activeElement;
-                let opacity = 1;
-                for (let element = button; element !== null; element = element.parentElement) {
-                    opacity *= Number(getComputedStyle(element).opacity);
-                }
-                const style = getComputedStyle(button);
-                return {
-                    id: button.id,
-                    dimmed: button.getAttribute("aria-disabled"),
-                    opacity,
-                    outline: `${style.outlineStyle} ${style.outlineWidth}`,
-                    colour: style.outlineColor,
-                    page: getComputedStyle(document.body).backgroundColor,
-                };
-            });
-            assert.deepEqual([ring.id, ring.dimmed, ring.opacity, ring.outline], ["play", "false", 1, "solid 3px"]);
-            await page.keyboard.down("Shift");
-            await page.keyboard.press("Tab");
-            await page.keyboard.up("Shift");
-            const dimmed = await page.evaluate(() => {
-                const button = document.activeElement;
-                const style = getComputedStyle(button);
-                return { id: button.id, dimmed: button.getAttribute("aria-disabled"), opacity: style.opacity, outline: `${style.outlineStyle} ${style.outlineWidth}`, colour: style.outlineColor };
-            });
-            assert.deepEqual([dimmed.id, dimmed.dimmed, dimmed.opacity, dimmed.outline], ["step-back", "true", "1", "solid 3px"]);
-            const ratio = contrast(dimmed.colour, ring.page);
-            assert.ok(ratio >= 3, `the focus ring's contrast on the page: ${ratio.toFixed(2)}`);
-        });
-
-        test("axe-core finds nothing: waiting, stepping, playing, paused, at the end, asking, answered, with the figure's table open, and after the program ends", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            const states = [
-                ["while the program waits", async () => {}],
-                ["at a step", () => page.click("#step-next")],
-                ["playing", () => page.click("#play")],
-                ["paused", () => page.click("#play")],
-                ["at the end", () => page.click("#step-last")],
-                ["asking", async () => {
-                    await page.click("#step-first");
-                    await page.click("#quiz-switch");
-                }],
-                ["answered", () => page.click("#answers button")],
-                ["with the figure's table open", async () => {
-                    await page.evaluate(() => document.getElementById("growth").scrollIntoView());
-                    await page.waitForFunction(() => document.querySelector("#growth-table tbody") !== null);
-                    await page.click(".growth-table summary");
-                }],
-                ["after the program ends", async () => {
-                    await page.focus("#line");
-                    await page.keyboard.press("Enter");
-                    await page.waitForFunction(() => document.getElementById("status").textContent !== "");
-                }],
-            ];
-            for (const [state, reach] of states) {
-                await reach();
-                assert.deepEqual(await axeViolations(page), [], state);
-            }
-        });
-
-        test("the source keeps its indentation, a wrapped line hangs under its own start, ▶ clears the line number", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            await page.click("#step-next");
-            await expectSourceIndented(page);
-        });
-
-        if (!phone) {
-            return;
+            await page.click("#pass-next");
+            await page.click("#pass-next");
+            assert.deepEqual(await offScreen(page), [], `${numbers.length} numbers, pass 3`);
         }
-        test("at 320 px: the source keeps its indentation, ▶ clears the line number, headers break only between words", async () => {
-            await page.setViewport({ ...browserCase.screen, width: 320 });
-            await openView(page, server.url, [9, 7, 5, 2]);
-            await page.click("#step-next");
-            await expectSourceIndented(page);
-            const broken = await page.evaluate(() => {
-                const found = [];
-                for (const header of document.querySelectorAll("th")) {
-                    const walker = document.createTreeWalker(header, NodeFilter.SHOW_TEXT);
-                    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
-                        for (const match of node.textContent.matchAll(/\S+/g)) {
-                            const range = document.createRange();
-                            range.setStart(node, match.index);
-                            range.setEnd(node, match.index + match[0].length);
-                            const lines = new Set([...range.getClientRects()].map((box) => Math.round(box.top)));
-                            if (lines.size > 1) {
-                                found.push(match[0]);
-                            }
+    });
+
+    test("nothing is wider than the screen, with 100 extreme numbers too, and every button is big enough for a finger", async () => {
+        const { page, errors } = opened;
+        const extremes = Array.from({ length: 100 }, (_, index) => (index % 2 ? 2147483647 : -2147483648));
+        await openView(page, server.url, extremes);
+        await page.click("#step-last");
+        await page.evaluate(() => document.getElementById("growth").scrollIntoView());
+        await page.waitForFunction(() => document.querySelector("#growth-panels svg[role=img]") !== null);
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+        const small = await page.$$eval("button", (buttons) =>
+            buttons
+                .filter((button) => button.checkVisibility())
+                .map((button) => ({ id: button.id || button.textContent, box: button.getBoundingClientRect() }))
+                .filter(({ box }) => box.width < 44 || box.height < 44)
+                .map(({ id }) => id),
+        );
+        assert.deepEqual(small, []);
+        assert.deepEqual(errors, []);
+    });
+
+    test("live regions, and a focus ring that keeps 3:1 on a dimmed button", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        const regions = await page.evaluate(() =>
+            Object.fromEntries(
+                ["step-text", "feedback", "numbers-error", "notice", "status"].map((id) => {
+                    const element = document.getElementById(id);
+                    return [id, `${element.getAttribute("role") ?? ""} ${element.getAttribute("aria-live") ?? ""} ${element.getAttribute("aria-atomic") ?? ""}`.trim()];
+                }),
+            ),
+        );
+        assert.deepEqual(regions, { "step-text": "polite true", feedback: "status", "numbers-error": "alert", notice: "alert", status: "status" });
+        await page.focus("#step-next");
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        await page.keyboard.up("Shift");
+        const ring = await page.evaluate(() => {
+            const button = document.activeElement;
+            let opacity = 1;
+            for (let element = button; element !== null; element = element.parentElement) {
+                opacity *= Number(getComputedStyle(element).opacity);
+            }
+            const style = getComputedStyle(button);
+            return {
+                id: button.id,
+                dimmed: button.getAttribute("aria-disabled"),
+                opacity,
+                outline: `${style.outlineStyle} ${style.outlineWidth}`,
+                colour: style.outlineColor,
+                page: getComputedStyle(document.body).backgroundColor,
+            };
+        });
+        assert.deepEqual([ring.id, ring.dimmed, ring.opacity, ring.outline], ["play", "false", 1, "solid 3px"]);
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        await page.keyboard.up("Shift");
+        const dimmed = await page.evaluate(() => {
+            const button = document.activeElement;
+            const style = getComputedStyle(button);
+            return { id: button.id, dimmed: button.getAttribute("aria-disabled"), opacity: style.opacity, outline: `${style.outlineStyle} ${style.outlineWidth}`, colour: style.outlineColor };
+        });
+        assert.deepEqual([dimmed.id, dimmed.dimmed, dimmed.opacity, dimmed.outline], ["step-back", "true", "1", "solid 3px"]);
+        const ratio = contrast(dimmed.colour, ring.page);
+        assert.ok(ratio >= 3, `the focus ring's contrast on the page: ${ratio.toFixed(2)}`);
+    });
+
+    test("axe-core finds nothing: waiting, stepping, playing, paused, at the end, asking, answered, with the figure's table open, and after the program ends", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        const states = [
+            ["while the program waits", async () => {}],
+            ["at a step", () => page.click("#step-next")],
+            ["playing", () => page.click("#play")],
+            ["paused", () => page.click("#play")],
+            ["at the end", () => page.click("#step-last")],
+            ["asking", async () => {
+                await page.click("#step-first");
+                await page.click("#quiz-switch");
+            }],
+            ["answered", () => page.click("#answers button")],
+            ["with the figure's table open", async () => {
+                await page.evaluate(() => document.getElementById("growth").scrollIntoView());
+                await page.waitForFunction(() => document.querySelector("#growth-table tbody") !== null);
+                await page.click(".growth-table summary");
+            }],
+            ["after the program ends", async () => {
+                await page.focus("#line");
+                await page.keyboard.press("Enter");
+                await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+            }],
+        ];
+        for (const [state, reach] of states) {
+            await reach();
+            assert.deepEqual(await axeViolations(page), [], state);
+        }
+    });
+
+    test("the source keeps its indentation, a wrapped line hangs under its own start, ▶ clears the line number", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await page.click("#step-next");
+        await expectSourceIndented(page);
+    });
+
+    if (!phone) {
+        return;
+    }
+    test("at 320 px: the source keeps its indentation, ▶ clears the line number, headers break only between words", async () => {
+        const { page } = opened;
+        await page.setViewport({ ...browserCase.screen, width: 320 });
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await page.click("#step-next");
+        await expectSourceIndented(page);
+        const broken = await page.evaluate(() => {
+            const found = [];
+            for (const header of document.querySelectorAll("th")) {
+                const walker = document.createTreeWalker(header, NodeFilter.SHOW_TEXT);
+                for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+                    for (const match of node.textContent.matchAll(/\S+/g)) {
+                        const range = document.createRange();
+                        range.setStart(node, match.index);
+                        range.setEnd(node, match.index + match[0].length);
+                        const lines = new Set([...range.getClientRects()].map((box) => Math.round(box.top)));
+                        if (lines.size > 1) {
+                            found.push(match[0]);
                         }
                     }
                 }
-                return found;
-            });
-            assert.deepEqual(broken, []);
-            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
-            await page.setViewport(browserCase.screen);
+            }
+            return found;
         });
+        assert.deepEqual(broken, []);
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+        await page.setViewport(browserCase.screen);
     });
-}
+}, async (opened, browserCase) => {
+    if (browserCase.screen.isMobile !== true) {
+        await opened.page.setViewport({ width: 1280, height: 900 });
+    }
+});
 
 describe("Chromium, for the marks and the motion", () => {
     const chromium = chromiumPage();

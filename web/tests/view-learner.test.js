@@ -7,12 +7,12 @@
 import assert from "node:assert/strict";
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { growthInputs } from "../src/growth.js";
 import { chromiumPage } from "./chromium-page.js";
-import { openPage, pageCases } from "./browsers.js";
+import { inEachBrowser } from "./browsers.js";
 import { modelCounts } from "./insertion-model.js";
-import { serveSite, siteDir } from "./serve-site.js";
+import { servedSite } from "./serve-site.js";
 import { openView, passTable, sortNumbers, stepNumber, text, viewState, withButtonText } from "./view-page.js";
 
 // The figure's table: its rows by n, each { kind: [comparisons, moves] }.
@@ -31,166 +31,152 @@ async function showFigure(page) {
     await page.waitForFunction(() => document.querySelectorAll("#growth-table tbody tr").length === 100, { timeout: 10000 });
 }
 
-let server;
-before(async () => {
-    server = await serveSite(siteDir());
-});
-after(() => server.close());
+const server = servedSite();
 
-for (const browserCase of pageCases) {
-    describe(browserCase.label, () => {
-        let close;
-        let page;
-        before(async () => {
-            ({ page, close } = await openPage(browserCase, server.url));
-        });
-        after(() => close?.());
+inEachBrowser(server, (opened, browserCase) => {
+    test("Sprawdź się: asks at each key read, holds every way on until the answer, judges it, keeps the score, and asks each pass once", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        const answers = () => page.$$eval("#answers button", (buttons) => buttons.map((button) => button.textContent));
+        const feedback = () => text(page, "#feedback");
+        // The switch, from the keyboard.
+        await page.focus("#quiz-switch");
+        await page.keyboard.press("Space");
+        assert.equal(await page.$eval("#quiz-switch", (input) => input.checked && input.getAttribute("role")), "switch");
+        assert.match(await text(page, "#question-text"), /^Na którą pozycję zostanie wstawiony klucz 7\? At which position will the key 7 be inserted\?$/);
+        assert.deepEqual(await answers(), ["pozycja 0", "pozycja 1"]);
+        const held = [
+            () => page.click("#step-next"),
+            () => page.click("#step-last"),
+            () => page.click("#pass-next"),
+            () => page.click("#passes tbody tr:nth-child(3) button"),
+            () => page.$eval("#step-slider", (slider) => {
+                slider.value = "15";
+                slider.dispatchEvent(new Event("input", { bubbles: true }));
+            }),
+            () => page.focus("#step-next").then(() => page.keyboard.press("ArrowRight")),
+            () => page.keyboard.press("End"),
+            () => page.evaluate(() => {
+                window.location.hash = "#liczby=9_7_5_2";
+            }),
+        ];
+        for (const [index, move] of held.entries()) {
+            await move();
+            assert.equal(await stepNumber(page), 1, `way on ${index + 1} is held`);
+        }
+        await page.select("#speed", "100");
+        await page.click("#play");
+        await new Promise((resolve) => setTimeout(resolve, 400));
+        assert.equal(await stepNumber(page), 1, "playing waits at the question");
+        assert.deepEqual((await viewState(page)).values, ["9", "7", "5", "2"], "no move or store before the answer");
 
-        test("Sprawdź się: asks at each key read, holds every way on until the answer, judges it, keeps the score, and asks each pass once", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            const answers = () => page.$$eval("#answers button", (buttons) => buttons.map((button) => button.textContent));
-            const feedback = () => text(page, "#feedback");
-            // The switch, from the keyboard.
-            await page.focus("#quiz-switch");
-            await page.keyboard.press("Space");
-            assert.equal(await page.$eval("#quiz-switch", (input) => input.checked && input.getAttribute("role")), "switch");
-            assert.match(await text(page, "#question-text"), /^Na którą pozycję zostanie wstawiony klucz 7\? At which position will the key 7 be inserted\?$/);
-            assert.deepEqual(await answers(), ["pozycja 0", "pozycja 1"]);
-            const held = [
-                () => page.click("#step-next"),
-                () => page.click("#step-last"),
-                () => page.click("#pass-next"),
-                () => page.click("#passes tbody tr:nth-child(3) button"),
-                () => page.$eval("#step-slider", (slider) => {
-                    slider.value = "15";
-                    slider.dispatchEvent(new Event("input", { bubbles: true }));
-                }),
-                () => page.focus("#step-next").then(() => page.keyboard.press("ArrowRight")),
-                () => page.keyboard.press("End"),
-                () => page.evaluate(() => {
-                    window.location.hash = "#liczby=9_7_5_2";
-                }),
-            ];
-            for (const [index, move] of held.entries()) {
-                await move();
-                assert.equal(await stepNumber(page), 1, `way on ${index + 1} is held`);
-            }
-            await page.select("#speed", "100");
-            await page.click("#play");
-            await new Promise((resolve) => setTimeout(resolve, 400));
-            assert.equal(await stepNumber(page), 1, "playing waits at the question");
-            assert.deepEqual((await viewState(page)).values, ["9", "7", "5", "2"], "no move or store before the answer");
+        // Right, from the keyboard; playing then goes on to the next question.
+        await page.focus("#answers button");
+        await page.keyboard.press("Enter");
+        assert.match(await feedback(), /^Dobrze: klucz 7 zostanie wstawiony na pozycję 0\./);
+        await page.waitForFunction(() => document.getElementById("question").hidden === false && document.getElementById("question-text").textContent.includes("klucz 5"), { timeout: 5000 });
+        assert.equal(await stepNumber(page), 6);
+        await page.click("#play");
+        assert.deepEqual(await answers(), ["pozycja 0", "pozycja 1", "pozycja 2"]);
+        await page.$eval("#question", (question) => question.scrollIntoView({ block: "center" }));
+        await page.click("#answers button:nth-child(3)");
+        assert.equal(
+            await feedback(),
+            "Nie: klucz 5 zostanie wstawiony na pozycję 0, nie na pozycję 2. 9 > 5, 7 > 5, więc przesuwają się o jedną pozycję w prawo; skanowanie dochodzi do początku tablicy. No: the key 5 will be inserted at position 0, not at position 2. 9 > 5, 7 > 5, so they move one position to the right; the scan reaches the start of the array.",
+        );
+        assert.equal(await page.$eval("#feedback", (element) => element.getAttribute("role")), "status");
+        assert.equal(await text(page, "#score"), "Trafione: 1 z 2 Correct: 1 of 2");
+        await page.click("#step-next");
+        assert.equal(await stepNumber(page), 7, "the pass goes on as usual");
 
-            // Right, from the keyboard; playing then goes on to the next question.
-            await page.focus("#answers button");
-            await page.keyboard.press("Enter");
-            assert.match(await feedback(), /^Dobrze: klucz 7 zostanie wstawiony na pozycję 0\./);
-            await page.waitForFunction(() => document.getElementById("question").hidden === false && document.getElementById("question-text").textContent.includes("klucz 5"), { timeout: 5000 });
-            assert.equal(await stepNumber(page), 6);
-            await page.click("#play");
-            assert.deepEqual(await answers(), ["pozycja 0", "pozycja 1", "pozycja 2"]);
-            await page.$eval("#question", (question) => question.scrollIntoView({ block: "center" }));
-            await page.click("#answers button:nth-child(3)");
-            assert.equal(
-                await feedback(),
-                "Nie: klucz 5 zostanie wstawiony na pozycję 0, nie na pozycję 2. 9 > 5, 7 > 5, więc przesuwają się o jedną pozycję w prawo; skanowanie dochodzi do początku tablicy. No: the key 5 will be inserted at position 0, not at position 2. 9 > 5, 7 > 5, so they move one position to the right; the scan reaches the start of the array.",
-            );
-            assert.equal(await page.$eval("#feedback", (element) => element.getAttribute("role")), "status");
-            assert.equal(await text(page, "#score"), "Trafione: 1 z 2 Correct: 1 of 2");
-            await page.click("#step-next");
-            assert.equal(await stepNumber(page), 7, "the pass goes on as usual");
+        await page.click("#step-first");
+        await page.click("#pass-next");
+        assert.equal(await stepNumber(page), 6, "pass 1, answered, is not asked again");
+        await page.click("#pass-next");
+        assert.equal(await stepNumber(page), 13, "pass 3 is asked");
+        assert.equal(await page.$eval("#question", (fieldset) => fieldset.hidden), false);
 
-            await page.click("#step-first");
-            await page.click("#pass-next");
-            assert.equal(await stepNumber(page), 6, "pass 1, answered, is not asked again");
-            await page.click("#pass-next");
-            assert.equal(await stepNumber(page), 13, "pass 3 is asked");
-            assert.equal(await page.$eval("#question", (fieldset) => fieldset.hidden), false);
-
-            await sortNumbers(page, "4 3 2 1");
-            await page.waitForFunction(() => document.getElementById("question-text").textContent.includes("klucz 3"));
-            assert.equal(await text(page, "#score"), "Trafione: 0 z 0 Correct: 0 of 0", "new numbers, a new score");
-        });
-
-        test("a pass under way when Sprawdź się is turned on is not asked; the next key read is", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            await page.click("#step-next");
-            await page.click("#quiz-switch");
-            assert.equal(await page.$eval("#question", (fieldset) => fieldset.hidden), true);
-            await page.click("#step-last");
-            assert.equal(await stepNumber(page), 6);
-            assert.match(await text(page, "#question-text"), /klucz 5/);
-        });
-
-        test("the figure: its table is the model's at every n for each kind, n = 100 as the issue's figures, and the learner's numbers marked", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            await showFigure(page);
-            const rows = await growthTable(page);
-            assert.deepEqual(rows.map((row) => row.n), Array.from({ length: 100 }, (_, index) => index + 1));
-            assert.deepEqual([rows[99].sorted, rows[99].reversed, rows[99].equal], [[99, 0], [4950, 4950], [99, 0]]);
-            const checked = new Set([1, 2, 3, 10, 37, 64, 99, 100]);
-            for (const { kind, n, numbers } of growthInputs().filter((input) => checked.has(input.n))) {
-                const counts = modelCounts(numbers);
-                assert.deepEqual(rows[n - 1][kind], [counts.comparisons, counts.moves], `${kind}, n = ${n}`);
-            }
-            const headers = await page.$$eval("#growth-table thead th", (cells) => cells.map((cell) => `${cell.textContent}|${cell.colSpan}|${cell.rowSpan}`));
-            assert.deepEqual(headers.slice(0, 3), ["n|1|2", "posortowane / sorted|2|1", "losowe / random|2|1"]);
-            assert.ok(headers.includes("w odwrotnej kolejności / reversed|2|1") && headers.includes("równe / all equal|2|1"));
-            assert.ok(headers.includes("porównania / comparisons|1|1") && headers.includes("przesunięcia / moves|1|1"));
-
-            const svgs = await page.$$eval("#growth-panels svg[role=img]", (found) =>
-                found.map((svg) => ({
-                    name: document.getElementById(svg.getAttribute("aria-labelledby")).textContent,
-                    ticks: [...svg.querySelectorAll(".tick")].map((tick) => tick.textContent),
-                    labels: [...svg.querySelectorAll(".line-label")].map((label) => label.textContent),
-                    width: svg.getBoundingClientRect().width,
-                    font: parseFloat(getComputedStyle(svg.querySelector(".tick")).fontSize) * (svg.getBoundingClientRect().width / svg.viewBox.baseVal.width),
-                })),
-            );
-            assert.equal(svgs.length, 2);
-            for (const svg of svgs) {
-                assert.match(svg.name, /dla n od 1 do 100/);
-                assert.ok(svg.ticks.includes("1") && svg.ticks.includes("100"));
-                assert.ok(svg.labels.some((label) => label.startsWith("posortowane, równe:") && label.includes("najlepszy przypadek")), svg.labels.join(" | "));
-                assert.ok(svg.labels.some((label) => label.startsWith("w odwrotnej kolejności: n(n − 1)/2") && label.includes("najgorszy przypadek")), svg.labels.join(" | "));
-                assert.ok(svg.font >= 9, `the labels are drawn ${svg.font.toFixed(1)} px high`);
-            }
-            assert.ok(svgs[0].labels.some((label) => label.startsWith("posortowane, równe: n − 1")));
-            const column = await page.$eval("#growth", (figure) => figure.getBoundingClientRect().width);
-            assert.ok(Math.abs(column - (await page.$eval("main > p", (paragraph) => paragraph.getBoundingClientRect().width))) < 2, "as wide as the text's column");
-            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
-
-            await sortNumbers(page, "4 3 2 1");
-            await page.waitForFunction(() => document.querySelector("#growth-panels title:not([id])")?.textContent.includes("n = 4"));
-            const own = await page.$$eval("#growth-panels .own-point title", (titles) => titles.map((title) => title.textContent));
-            assert.deepEqual(own, Array(2).fill("Twoje liczby: n = 4, porównania 6, przesunięcia 6 / Your numbers: n = 4, comparisons 6, moves 6"));
-            assert.match(await text(page, "#growth-panels"), /Twoje liczby: 6/);
-            await sortNumbers(page, "5 3 8 1");
-            const counts = modelCounts([5, 3, 8, 1]);
-            assert.notEqual(counts.comparisons, counts.moves);
-            await page.waitForFunction(
-                (expected) => document.querySelector("#growth-panels .own-point title")?.textContent === expected,
-                {},
-                `Twoje liczby: n = 4, porównania ${counts.comparisons}, przesunięcia ${counts.moves} / Your numbers: n = 4, comparisons ${counts.comparisons}, moves ${counts.moves}`,
-            );
-        });
+        await sortNumbers(page, "4 3 2 1");
+        await page.waitForFunction(() => document.getElementById("question-text").textContent.includes("klucz 3"));
+        assert.equal(await text(page, "#score"), "Trafione: 0 z 0 Correct: 0 of 0", "new numbers, a new score");
     });
-}
+
+    test("a pass under way when Sprawdź się is turned on is not asked; the next key read is", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await page.click("#step-next");
+        await page.click("#quiz-switch");
+        assert.equal(await page.$eval("#question", (fieldset) => fieldset.hidden), true);
+        await page.click("#step-last");
+        assert.equal(await stepNumber(page), 6);
+        assert.match(await text(page, "#question-text"), /klucz 5/);
+    });
+
+    test("the figure: its table is the model's at every n for each kind, n = 100 as the issue's figures, and the learner's numbers marked", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await showFigure(page);
+        const rows = await growthTable(page);
+        assert.deepEqual(rows.map((row) => row.n), Array.from({ length: 100 }, (_, index) => index + 1));
+        assert.deepEqual([rows[99].sorted, rows[99].reversed, rows[99].equal], [[99, 0], [4950, 4950], [99, 0]]);
+        const checked = new Set([1, 2, 3, 10, 37, 64, 99, 100]);
+        for (const { kind, n, numbers } of growthInputs().filter((input) => checked.has(input.n))) {
+            const counts = modelCounts(numbers);
+            assert.deepEqual(rows[n - 1][kind], [counts.comparisons, counts.moves], `${kind}, n = ${n}`);
+        }
+        const headers = await page.$$eval("#growth-table thead th", (cells) => cells.map((cell) => `${cell.textContent}|${cell.colSpan}|${cell.rowSpan}`));
+        assert.deepEqual(headers.slice(0, 3), ["n|1|2", "posortowane / sorted|2|1", "losowe / random|2|1"]);
+        assert.ok(headers.includes("w odwrotnej kolejności / reversed|2|1") && headers.includes("równe / all equal|2|1"));
+        assert.ok(headers.includes("porównania / comparisons|1|1") && headers.includes("przesunięcia / moves|1|1"));
+
+        const svgs = await page.$$eval("#growth-panels svg[role=img]", (found) =>
+            found.map((svg) => ({
+                name: document.getElementById(svg.getAttribute("aria-labelledby")).textContent,
+                ticks: [...svg.querySelectorAll(".tick")].map((tick) => tick.textContent),
+                labels: [...svg.querySelectorAll(".line-label")].map((label) => label.textContent),
+                width: svg.getBoundingClientRect().width,
+                font: parseFloat(getComputedStyle(svg.querySelector(".tick")).fontSize) * (svg.getBoundingClientRect().width / svg.viewBox.baseVal.width),
+            })),
+        );
+        assert.equal(svgs.length, 2);
+        for (const svg of svgs) {
+            assert.match(svg.name, /dla n od 1 do 100/);
+            assert.ok(svg.ticks.includes("1") && svg.ticks.includes("100"));
+            assert.ok(svg.labels.some((label) => label.startsWith("posortowane, równe:") && label.includes("najlepszy przypadek")), svg.labels.join(" | "));
+            assert.ok(svg.labels.some((label) => label.startsWith("w odwrotnej kolejności: n(n − 1)/2") && label.includes("najgorszy przypadek")), svg.labels.join(" | "));
+            assert.ok(svg.font >= 9, `the labels are drawn ${svg.font.toFixed(1)} px high`);
+        }
+        assert.ok(svgs[0].labels.some((label) => label.startsWith("posortowane, równe: n − 1")));
+        const column = await page.$eval("#growth", (figure) => figure.getBoundingClientRect().width);
+        assert.ok(Math.abs(column - (await page.$eval("main > p", (paragraph) => paragraph.getBoundingClientRect().width))) < 2, "as wide as the text's column");
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+
+        await sortNumbers(page, "4 3 2 1");
+        await page.waitForFunction(() => document.querySelector("#growth-panels title:not([id])")?.textContent.includes("n = 4"));
+        const own = await page.$$eval("#growth-panels .own-point title", (titles) => titles.map((title) => title.textContent));
+        assert.deepEqual(own, Array(2).fill("Twoje liczby: n = 4, porównania 6, przesunięcia 6 / Your numbers: n = 4, comparisons 6, moves 6"));
+        assert.match(await text(page, "#growth-panels"), /Twoje liczby: 6/);
+        await sortNumbers(page, "5 3 8 1");
+        const counts = modelCounts([5, 3, 8, 1]);
+        assert.notEqual(counts.comparisons, counts.moves);
+        await page.waitForFunction(
+            (expected) => document.querySelector("#growth-panels .own-point title")?.textContent === expected,
+            {},
+            `Twoje liczby: n = 4, porównania ${counts.comparisons}, przesunięcia ${counts.moves} / Your numbers: n = 4, comparisons ${counts.comparisons}, moves ${counts.moves}`,
+        );
+    });
+});
 
 describe("Chromium, served the routine of a variant that also moves equal elements", () => {
     const chromium = chromiumPage();
     const folder = path.join(process.env.EDITED_ROUTINES ?? "", "moves-equal");
     const skipped = existsSync(path.join(folder, "SKIPPED")) ? readFileSync(path.join(folder, "SKIPPED"), "utf8").trim() : false;
-    let variant;
-    before(async () => {
-        assert.ok(process.env.EDITED_ROUTINES, "EDITED_ROUTINES must name the edited routines' folder: ctest --preset web sets it");
-        variant = await serveSite(siteDir(), {
-            overrides: { "routine.wasm": path.join(folder, "routine.wasm"), "routine.json": path.join(folder, "routine.json") },
-        });
+    const variant = servedSite({
+        overrides: { "routine.wasm": path.join(folder, "routine.wasm"), "routine.json": path.join(folder, "routine.json") },
     });
-    after(() => variant?.close());
 
     test("the view, its sentences and the figure follow the variant's trace", { skip: skipped }, async () => {
+        assert.ok(process.env.EDITED_ROUTINES, "EDITED_ROUTINES must name the edited routines' folder: ctest --preset web sets it");
         const { page } = chromium;
         for (const [url, moved, moves] of [
             [server.url, "—", 0],

@@ -4,11 +4,11 @@
 // steps, the ways of moving through them, the passes' table, and the
 // learner's numbers. Each test's name says what it checks.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { openPage, pageCases } from "./browsers.js";
+import { test } from "node:test";
+import { inEachBrowser } from "./browsers.js";
 import { linesOfKinds, modelCounts, modelRows, modelSteps } from "./insertion-model.js";
 import { readmeTranscript } from "./readme-transcript.js";
-import { serveSite, siteDir } from "./serve-site.js";
+import { servedSite } from "./serve-site.js";
 import { openView, passTable, sortNumbers, sourceLines, stepNumber, text, viewState, withButtonText } from "./view-page.js";
 
 const lineOfKind = linesOfKinds(sourceLines);
@@ -44,224 +44,218 @@ function expectStep(state, step, number, count, where) {
     assert.deepEqual(state.markedNumber, [String(lineOfKind[step.kind])], where);
 }
 
-let server;
-before(async () => {
-    server = await serveSite(siteDir());
-});
-after(() => server.close());
+const server = servedSite();
 
-for (const browserCase of pageCases) {
-    describe(browserCase.label, () => {
-        let close;
-        let page;
-        let errors;
-        before(async () => {
-            ({ page, close, errors } = await openPage(browserCase, server.url));
-        });
-        after(() => close?.());
-
-        test("9 7 5 2: all 21 steps as the routine holds them, its three loop ends told, then back, first and last", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            const steps = modelSteps([9, 7, 5, 2]);
-            assert.equal(steps.length, 21);
-            const states = [];
-            let comparisons = 0;
-            let moves = 0;
-            for (const [index, step] of steps.entries()) {
-                if (index > 0) {
-                    await page.click("#step-next");
-                }
-                comparisons += step.kind === "comparison" ? 1 : 0;
-                moves += step.kind === "move" ? 1 : 0;
-                const state = await viewState(page);
-                const where = `step ${index + 1}, ${step.kind}`;
-                expectStep(state, step, index + 1, 21, where);
-                assert.equal(state.counts, `Dotąd porównań: ${comparisons}, przesunięć: ${moves}. So far, comparisons: ${comparisons}, moves: ${moves}.`, where);
-                assert.equal(state.slider, `${index + 1} of 21`, where);
-                states.push(state);
+inEachBrowser(server, (opened, browserCase) => {
+    test("9 7 5 2: all 21 steps as the routine holds them, its three loop ends told, then back, first and last", async () => {
+        const { page, errors } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        const steps = modelSteps([9, 7, 5, 2]);
+        assert.equal(steps.length, 21);
+        const states = [];
+        let comparisons = 0;
+        let moves = 0;
+        for (const [index, step] of steps.entries()) {
+            if (index > 0) {
+                await page.click("#step-next");
             }
-            for (const number of [4, 11, 20]) {
-                assert.match(states[number - 1].sentence, /pozycjaSkanowania ma wartość -1, więc warunek pozycjaSkanowania >= 0 jest fałszywy i pętla while kończy się bez odczytu tablicy/);
-            }
-            const sortedParts = [1, 5, 6, 12, 13, 21].map((number) => states[number - 1].sortedPart);
-            assert.deepEqual(sortedParts, [
-                "Posortowane przed tym przebiegiem: pozycja 0.",
-                "Część posortowana: pozycje 0–1.",
-                "Posortowane przed tym przebiegiem: pozycje 0–1.",
-                "Część posortowana: pozycje 0–2.",
-                "Posortowane przed tym przebiegiem: pozycje 0–2.",
-                "Część posortowana: pozycje 0–3, cała tablica.",
-            ]);
-            await page.click("#step-next");
-            assert.deepEqual(await viewState(page), states[20], "Next at the last step stays there");
-            for (let index = 19; index >= 16; index--) {
-                await page.click("#step-back");
-                assert.deepEqual(await viewState(page), states[index], `back to step ${index + 1}`);
-            }
-            await page.click("#step-first");
-            assert.deepEqual(await viewState(page), states[0]);
-            await page.click("#step-last");
-            assert.deepEqual(await viewState(page), states[20]);
-            assert.deepEqual(errors, []);
-        });
-
-        test("the pass jumps, the rows' pass buttons, the slider and the keys go where they say", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            const moves = [
-                // what is done, the step then shown
-                [() => page.click("#pass-next"), 6],
-                [() => page.click("#pass-next"), 13],
-                [() => page.click("#step-next"), 14],
-                [() => page.click("#pass-back"), 13],
-                [() => page.click("#pass-back"), 6],
-                [() => page.click("#passes tbody tr:nth-child(3) button"), 13],
-                [() => page.click("#passes tbody tr:nth-child(1) button"), 1],
-                [() => page.$eval("#step-slider", (slider) => {
-                    slider.value = "10";
-                    slider.dispatchEvent(new Event("input", { bubbles: true }));
-                }), 10],
-                [() => page.focus("#step-next").then(() => page.keyboard.press("ArrowRight")), 11],
-                [() => page.keyboard.press("ArrowLeft"), 10],
-                [() => page.keyboard.press("End"), 21],
-                [() => page.keyboard.press("Home"), 1],
-                [() => page.focus("#speed").then(() => page.keyboard.press("End")), 1],
-            ];
-            for (const [index, [move, expected]] of moves.entries()) {
-                await move();
-                assert.equal(await stepNumber(page), expected, `move ${index + 1}`);
-            }
-            assert.equal(await text(page, "[role=log]"), transcript, "no key reached the program");
-        });
-
-        test("playing at the fastest speed reaches the last step and stops; Pauza and Wstecz stop it, the live region silent meanwhile", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            const live = () => page.$eval("#step-text", (element) => element.getAttribute("aria-live"));
-            const playLabel = () => text(page, "#play");
-            await page.select("#speed", "100");
-            await page.click("#play");
-            assert.equal(await playLabel(), "Pauza / Pause");
-            assert.equal(await live(), "off");
-            await page.waitForFunction(() => document.querySelector("#step-text strong")?.textContent.startsWith("Krok 21 z 21"), { timeout: 10000 });
-            await page.waitForFunction(() => document.getElementById("play").textContent.startsWith("Odtwórz"));
-            assert.equal(await live(), "polite");
-            assert.match(await text(page, "#step-text"), /^Krok 21 z 21, wiersz \d+\./, "the step where it stopped, said once");
-            await new Promise((resolve) => setTimeout(resolve, 300));
-            assert.equal(await stepNumber(page), 21, "it stays at the last step");
-
-            for (const stop of ["#play", "#step-back"]) {
-                await page.click("#step-first");
-                await page.click("#play");
-                await page.waitForFunction(() => document.querySelector("#step-text strong").textContent.startsWith("Krok 2 z"), { timeout: 5000 });
-                await page.click(stop);
-                const stopped = await stepNumber(page);
-                assert.equal(await playLabel(), "Odtwórz / Play", stop);
-                assert.equal(await live(), "polite", stop);
-                // Four steps' time, at 0.1 s a step.
-                await new Promise((resolve) => setTimeout(resolve, 400));
-                assert.equal(await stepNumber(page), stopped, `${stop} stops playing`);
-            }
-        });
-
-        test("the passes' table and totals, for 9 7 5 2 and for the learner's own numbers; one number is sorted already", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            const shown = await passTable(page);
-            assert.deepEqual(shown.rows, withButtonText(modelRows([9, 7, 5, 2])));
-            assert.deepEqual(shown.passButtons, ["1", "2", "3"]);
-            assert.equal(shown.totals, "Liczba porównań: 6 / Comparisons: 6 Liczba przesunięć: 6 / Moves: 6");
-
-            await sortNumbers(page, "5, 3 8,,1");
-            await page.waitForFunction(() => document.querySelector("#passes tbody").rows.length === 3);
-            const counts = modelCounts([5, 3, 8, 1]);
-            assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows([5, 3, 8, 1])));
-            assert.equal((await passTable(page)).totals, `Liczba porównań: ${counts.comparisons} / Comparisons: ${counts.comparisons} Liczba przesunięć: ${counts.moves} / Moves: ${counts.moves}`);
-
-            await sortNumbers(page, "42");
-            await page.waitForFunction(() => document.querySelector("#passes tbody").rows.length === 1 && document.querySelectorAll("#cells li").length === 1);
-            assert.deepEqual((await passTable(page)).rows, [["Brak przebiegów: jedna liczba jest już posortowana. No passes: one number is sorted already."]]);
-            assert.match(await text(page, "#step-text"), /^Jedna liczba jest już posortowana/);
-            assert.equal(await page.$eval("#step-text", (element) => element.getAttribute("aria-live")), "polite");
-        });
-
-        test("a new Sortuj after the last step starts at step 1 with the numbers typed", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            await page.click("#step-last");
-            await sortNumbers(page, "5 3 8 1");
-            await page.waitForFunction(() => document.getElementById("numbers").getAttribute("aria-invalid") === null && document.querySelector("#cells li .cell-value").textContent === "5");
-            const steps = modelSteps([5, 3, 8, 1]);
-            expectStep(await viewState(page), steps[0], 1, steps.length, "the first step of 5 3 8 1");
-        });
-
-        test("an example, a random one, and a link carry the numbers; bad numbers in a link go into the field, with the message", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            await page.click('[data-numbers="6 5 4 3 2 1"]');
-            assert.ok(page.url().endsWith("#liczby=6_5_4_3_2_1"), page.url());
-            const history = await page.evaluate(() => window.history.length);
-            const randoms = [];
-            for (let press = 0; press < 2; press++) {
-                await page.click("#random-example");
-                const numbers = (await page.$eval("#numbers", (field) => field.value)).split(" ").map(Number);
-                assert.ok(numbers.length >= 8 && numbers.length <= 12, String(numbers));
-                assert.ok(numbers.every((value) => Number.isInteger(value) && value >= 1 && value <= 99), String(numbers));
-                assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows(numbers)));
-                assert.ok(page.url().endsWith(`#liczby=${numbers.join("_")}`), page.url());
-                randoms.push(numbers.join(" "));
-            }
-            assert.notEqual(randoms[0], randoms[1], "new numbers at each press");
-            assert.equal(await page.evaluate(() => window.history.length), history, "no new history entry");
-
-            await sortNumbers(page, "5 3 8 1");
-            await page.waitForFunction(() => location.hash === "#liczby=5_3_8_1");
-            const link = page.url();
-            const other = await page.browser().newPage();
-            await other.goto(link);
-            await other.waitForFunction(() => !document.getElementById("how").hidden);
-            assert.deepEqual((await passTable(other)).rows, withButtonText(modelRows([5, 3, 8, 1])));
-            assert.equal(await other.$eval("#numbers", (field) => field.value), "5 3 8 1");
-            await other.close();
-
-            await openView(page, server.url, ["1,5"]);
-            assert.equal(await page.$eval("#numbers", (field) => field.value), "1,5");
-            assert.match(await text(page, "#numbers-error"), /^„1,5” \(wpis nr 1\) wygląda na ułamek dziesiętny/);
-            assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows([9, 7, 5, 2])));
-            assert.equal(await text(page, "[role=log]"), transcript);
-        });
-
-        test("refuses bad numbers in role=alert, naming the entry, and keeps the view; a decimal comma among them", async () => {
-            await openView(page, server.url, [9, 7, 5, 2]);
-            const before = await passTable(page);
-            const cases = [
-                ["4 2 4.5", "„4.5” (wpis nr 3) to nie jest zapis liczby całkowitej"],
-                ["1,5 2,5", "„1,5” (wpis nr 1) wygląda na ułamek dziesiętny"],
-                ["9,7,5,2", "„9,7,5,2” (wpis nr 1) wygląda na kilka liczb oddzielonych przecinkami bez spacji"],
-                [`3 ${"8".repeat(2000)}`, `„${"8".repeat(20)}…” (wpis nr 2) jest poza zakresem`],
-            ];
-            for (const [typed, said] of cases) {
-                await page.$eval("#numbers", (field, value) => {
-                    field.value = value;
-                }, typed);
-                await page.click("#numbers-form button");
-                assert.ok((await text(page, "#numbers-error")).startsWith(said), await text(page, "#numbers-error"));
-                assert.equal(await page.$eval("#numbers-error", (element) => element.getAttribute("role")), "alert");
-                assert.deepEqual(await passTable(page), before, typed.slice(0, 20));
-                assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true, "the message does not widen the page");
-            }
-            for (const [typed, numbers] of [["1, 2, 3", [1, 2, 3]], ["１２ ３", [12, 3]]]) {
-                await sortNumbers(page, typed);
-                await page.waitForFunction(() => document.getElementById("numbers-error").textContent === "");
-                assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows(numbers)), typed);
-            }
-        });
-
-        test("equal values are told apart by where they started, which the legend says without a tooltip", async () => {
-            await openView(page, server.url, [3, 1, 2, 3, 1, 2]);
-            await page.click("#step-last");
+            comparisons += step.kind === "comparison" ? 1 : 0;
+            moves += step.kind === "move" ? 1 : 0;
             const state = await viewState(page);
-            assert.deepEqual(state.values, ["1", "1", "2", "2", "3", "3"]);
-            assert.deepEqual(state.origins, ["1", "4", "2", "5", "0", "3"]);
-            assert.ok(state.spoken[0].startsWith("pozycja 0: 1, z pozycji 1"), state.spoken[0]);
-            assert.match(await text(page, ".legend"), /mała cyfra przy wartości, która powtarza się w tablicy: pozycja, na której ten element stał na początku/);
-            await page.click("#step-first");
-            assert.match((await viewState(page)).variables, /klucz = 1 \(z pozycji 1 \/ from position 1\)/);
-        });
+            const where = `step ${index + 1}, ${step.kind}`;
+            expectStep(state, step, index + 1, 21, where);
+            assert.equal(state.counts, `Dotąd porównań: ${comparisons}, przesunięć: ${moves}. So far, comparisons: ${comparisons}, moves: ${moves}.`, where);
+            assert.equal(state.slider, `${index + 1} of 21`, where);
+            states.push(state);
+        }
+        for (const number of [4, 11, 20]) {
+            assert.match(states[number - 1].sentence, /pozycjaSkanowania ma wartość -1, więc warunek pozycjaSkanowania >= 0 jest fałszywy i pętla while kończy się bez odczytu tablicy/);
+        }
+        const sortedParts = [1, 5, 6, 12, 13, 21].map((number) => states[number - 1].sortedPart);
+        assert.deepEqual(sortedParts, [
+            "Posortowane przed tym przebiegiem: pozycja 0.",
+            "Część posortowana: pozycje 0–1.",
+            "Posortowane przed tym przebiegiem: pozycje 0–1.",
+            "Część posortowana: pozycje 0–2.",
+            "Posortowane przed tym przebiegiem: pozycje 0–2.",
+            "Część posortowana: pozycje 0–3, cała tablica.",
+        ]);
+        await page.click("#step-next");
+        assert.deepEqual(await viewState(page), states[20], "Next at the last step stays there");
+        for (let index = 19; index >= 16; index--) {
+            await page.click("#step-back");
+            assert.deepEqual(await viewState(page), states[index], `back to step ${index + 1}`);
+        }
+        await page.click("#step-first");
+        assert.deepEqual(await viewState(page), states[0]);
+        await page.click("#step-last");
+        assert.deepEqual(await viewState(page), states[20]);
+        assert.deepEqual(errors, []);
     });
-}
+
+    test("the pass jumps, the rows' pass buttons, the slider and the keys go where they say", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        const moves = [
+            // what is done, the step then shown
+            [() => page.click("#pass-next"), 6],
+            [() => page.click("#pass-next"), 13],
+            [() => page.click("#step-next"), 14],
+            [() => page.click("#pass-back"), 13],
+            [() => page.click("#pass-back"), 6],
+            [() => page.click("#passes tbody tr:nth-child(3) button"), 13],
+            [() => page.click("#passes tbody tr:nth-child(1) button"), 1],
+            [() => page.$eval("#step-slider", (slider) => {
+                slider.value = "10";
+                slider.dispatchEvent(new Event("input", { bubbles: true }));
+            }), 10],
+            [() => page.focus("#step-next").then(() => page.keyboard.press("ArrowRight")), 11],
+            [() => page.keyboard.press("ArrowLeft"), 10],
+            [() => page.keyboard.press("End"), 21],
+            [() => page.keyboard.press("Home"), 1],
+            [() => page.focus("#speed").then(() => page.keyboard.press("End")), 1],
+        ];
+        for (const [index, [move, expected]] of moves.entries()) {
+            await move();
+            assert.equal(await stepNumber(page), expected, `move ${index + 1}`);
+        }
+        assert.equal(await text(page, "[role=log]"), transcript, "no key reached the program");
+    });
+
+    test("playing at the fastest speed reaches the last step and stops; Pauza and Wstecz stop it, the live region silent meanwhile", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        const live = () => page.$eval("#step-text", (element) => element.getAttribute("aria-live"));
+        const playLabel = () => text(page, "#play");
+        await page.select("#speed", "100");
+        await page.click("#play");
+        assert.equal(await playLabel(), "Pauza / Pause");
+        assert.equal(await live(), "off");
+        await page.waitForFunction(() => document.querySelector("#step-text strong")?.textContent.startsWith("Krok 21 z 21"), { timeout: 10000 });
+        await page.waitForFunction(() => document.getElementById("play").textContent.startsWith("Odtwórz"));
+        assert.equal(await live(), "polite");
+        assert.match(await text(page, "#step-text"), /^Krok 21 z 21, wiersz \d+\./, "the step where it stopped, said once");
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        assert.equal(await stepNumber(page), 21, "it stays at the last step");
+
+        for (const stop of ["#play", "#step-back"]) {
+            await page.click("#step-first");
+            await page.click("#play");
+            await page.waitForFunction(() => document.querySelector("#step-text strong").textContent.startsWith("Krok 2 z"), { timeout: 5000 });
+            await page.click(stop);
+            const stopped = await stepNumber(page);
+            assert.equal(await playLabel(), "Odtwórz / Play", stop);
+            assert.equal(await live(), "polite", stop);
+            // Four steps' time, at 0.1 s a step.
+            await new Promise((resolve) => setTimeout(resolve, 400));
+            assert.equal(await stepNumber(page), stopped, `${stop} stops playing`);
+        }
+    });
+
+    test("the passes' table and totals, for 9 7 5 2 and for the learner's own numbers; one number is sorted already", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        const shown = await passTable(page);
+        assert.deepEqual(shown.rows, withButtonText(modelRows([9, 7, 5, 2])));
+        assert.deepEqual(shown.passButtons, ["1", "2", "3"]);
+        assert.equal(shown.totals, "Liczba porównań: 6 / Comparisons: 6 Liczba przesunięć: 6 / Moves: 6");
+
+        await sortNumbers(page, "5, 3 8,,1");
+        await page.waitForFunction(() => document.querySelector("#passes tbody").rows.length === 3);
+        const counts = modelCounts([5, 3, 8, 1]);
+        assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows([5, 3, 8, 1])));
+        assert.equal((await passTable(page)).totals, `Liczba porównań: ${counts.comparisons} / Comparisons: ${counts.comparisons} Liczba przesunięć: ${counts.moves} / Moves: ${counts.moves}`);
+
+        await sortNumbers(page, "42");
+        await page.waitForFunction(() => document.querySelector("#passes tbody").rows.length === 1 && document.querySelectorAll("#cells li").length === 1);
+        assert.deepEqual((await passTable(page)).rows, [["Brak przebiegów: jedna liczba jest już posortowana. No passes: one number is sorted already."]]);
+        assert.match(await text(page, "#step-text"), /^Jedna liczba jest już posortowana/);
+        assert.equal(await page.$eval("#step-text", (element) => element.getAttribute("aria-live")), "polite");
+    });
+
+    test("a new Sortuj after the last step starts at step 1 with the numbers typed", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await page.click("#step-last");
+        await sortNumbers(page, "5 3 8 1");
+        await page.waitForFunction(() => document.getElementById("numbers").getAttribute("aria-invalid") === null && document.querySelector("#cells li .cell-value").textContent === "5");
+        const steps = modelSteps([5, 3, 8, 1]);
+        expectStep(await viewState(page), steps[0], 1, steps.length, "the first step of 5 3 8 1");
+    });
+
+    test("an example, a random one, and a link carry the numbers; bad numbers in a link go into the field, with the message", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await page.click('[data-numbers="6 5 4 3 2 1"]');
+        assert.ok(page.url().endsWith("#liczby=6_5_4_3_2_1"), page.url());
+        const history = await page.evaluate(() => window.history.length);
+        const randoms = [];
+        for (let press = 0; press < 2; press++) {
+            await page.click("#random-example");
+            const numbers = (await page.$eval("#numbers", (field) => field.value)).split(" ").map(Number);
+            assert.ok(numbers.length >= 8 && numbers.length <= 12, String(numbers));
+            assert.ok(numbers.every((value) => Number.isInteger(value) && value >= 1 && value <= 99), String(numbers));
+            assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows(numbers)));
+            assert.ok(page.url().endsWith(`#liczby=${numbers.join("_")}`), page.url());
+            randoms.push(numbers.join(" "));
+        }
+        assert.notEqual(randoms[0], randoms[1], "new numbers at each press");
+        assert.equal(await page.evaluate(() => window.history.length), history, "no new history entry");
+
+        await sortNumbers(page, "5 3 8 1");
+        await page.waitForFunction(() => location.hash === "#liczby=5_3_8_1");
+        const link = page.url();
+        const other = await page.browser().newPage();
+        await other.goto(link);
+        await other.waitForFunction(() => !document.getElementById("how").hidden);
+        assert.deepEqual((await passTable(other)).rows, withButtonText(modelRows([5, 3, 8, 1])));
+        assert.equal(await other.$eval("#numbers", (field) => field.value), "5 3 8 1");
+        await other.close();
+
+        await openView(page, server.url, ["1,5"]);
+        assert.equal(await page.$eval("#numbers", (field) => field.value), "1,5");
+        assert.match(await text(page, "#numbers-error"), /^„1,5” \(wpis nr 1\) wygląda na ułamek dziesiętny/);
+        assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows([9, 7, 5, 2])));
+        assert.equal(await text(page, "[role=log]"), transcript);
+    });
+
+    test("refuses bad numbers in role=alert, naming the entry, and keeps the view; a decimal comma among them", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        const before = await passTable(page);
+        const cases = [
+            ["4 2 4.5", "„4.5” (wpis nr 3) to nie jest zapis liczby całkowitej"],
+            ["1,5 2,5", "„1,5” (wpis nr 1) wygląda na ułamek dziesiętny"],
+            ["9,7,5,2", "„9,7,5,2” (wpis nr 1) wygląda na kilka liczb oddzielonych przecinkami bez spacji"],
+            [`3 ${"8".repeat(2000)}`, `„${"8".repeat(20)}…” (wpis nr 2) jest poza zakresem`],
+        ];
+        for (const [typed, said] of cases) {
+            await page.$eval("#numbers", (field, value) => {
+                field.value = value;
+            }, typed);
+            await page.click("#numbers-form button");
+            assert.ok((await text(page, "#numbers-error")).startsWith(said), await text(page, "#numbers-error"));
+            assert.equal(await page.$eval("#numbers-error", (element) => element.getAttribute("role")), "alert");
+            assert.deepEqual(await passTable(page), before, typed.slice(0, 20));
+            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true, "the message does not widen the page");
+        }
+        for (const [typed, numbers] of [["1, 2, 3", [1, 2, 3]], ["１２ ３", [12, 3]]]) {
+            await sortNumbers(page, typed);
+            await page.waitForFunction(() => document.getElementById("numbers-error").textContent === "");
+            assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows(numbers)), typed);
+        }
+    });
+
+    test("equal values are told apart by where they started, which the legend says without a tooltip", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [3, 1, 2, 3, 1, 2]);
+        await page.click("#step-last");
+        const state = await viewState(page);
+        assert.deepEqual(state.values, ["1", "1", "2", "2", "3", "3"]);
+        assert.deepEqual(state.origins, ["1", "4", "2", "5", "0", "3"]);
+        assert.ok(state.spoken[0].startsWith("pozycja 0: 1, z pozycji 1"), state.spoken[0]);
+        assert.match(await text(page, ".legend"), /mała cyfra przy wartości, która powtarza się w tablicy: pozycja, na której ten element stał na początku/);
+        await page.click("#step-first");
+        assert.match((await viewState(page)).variables, /klucz = 1 \(z pozycji 1 \/ from position 1\)/);
+    });
+});
