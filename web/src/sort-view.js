@@ -100,10 +100,6 @@ export async function startView(moduleUrl, mapUrl) {
     let state = null; // the numbers shown: { walk, memory, quiz, asking, view }
     let timer = null; // while playing
 
-    function stepAt(index) {
-        return state.walk.steps[index];
-    }
-
     function drawScore() {
         const shown = score(state.quiz);
         const text = describeScore(shown);
@@ -161,10 +157,11 @@ export async function startView(moduleUrl, mapUrl) {
         slider.disabled = steps.length <= 1;
         slider.setAttribute("aria-valuetext", steps.length === 0 ? "0 z 0 / 0 of 0" : `Krok ${current + 1} z ${steps.length} / Step ${current + 1} of ${steps.length}`);
         drawQuestion();
-        state.view.draw(stepAt(current), state.memory);
+        state.view.draw(steps[current], state.memory);
     }
 
-    // Goes to step target, or as far towards it as the quiz lets.
+    // Goes to step target, or as far towards it as the quiz lets; where
+    // there is no step, it draws that there is none.
     function goTo(target) {
         const steps = state.walk.steps;
         const clamped = Math.min(Math.max(target, 0), steps.length - 1);
@@ -210,11 +207,7 @@ export async function startView(moduleUrl, mapUrl) {
             stepper.scrollIntoView({ block: "nearest" });
         });
         drawScore();
-        if (walk.steps.length === 0) {
-            draw();
-        } else {
-            goTo(0);
-        }
+        goTo(0);
         showOwnPoint({ n: numbers.length, comparisons: walk.comparisons, moves: walk.moves });
     }
 
@@ -263,9 +256,7 @@ export async function startView(moduleUrl, mapUrl) {
     for (const [name, button] of Object.entries(controls)) {
         button.addEventListener("click", () => {
             setPlaying(false);
-            if (state.walk.steps.length > 0) {
-                goTo(moves[name]());
-            }
+            goTo(moves[name]());
         });
     }
     playButton.addEventListener("click", () => {

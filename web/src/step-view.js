@@ -80,7 +80,7 @@ export function createStepView(walk, sourceLines) {
     // told apart.
     function valueNodes(value, origin) {
         const nodes = [String(value)];
-        if (repeated.has(value) && origin !== null && origin !== undefined) {
+        if (repeated.has(value) && origin !== null) {
             nodes.push(element("sub", "", String(origin)));
         }
         return nodes;
