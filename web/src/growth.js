@@ -5,6 +5,7 @@
 // routine, never by formulas: a routine that works otherwise draws
 // otherwise. Where a line matches n − 1, n(n − 1)/2 or 0, the label says
 // so, having checked it.
+import { bilingual, english } from "./bilingual.js";
 
 export const largestN = 100;
 
@@ -246,19 +247,13 @@ function drawLegend() {
         const item = document.createElement("li");
         const sample = svg("svg", { viewBox: "0 0 40 12", width: 40, height: 12, "aria-hidden": "true", class: `line-${kind.id}` });
         sample.append(svg("polyline", { points: "0,6 40,6" }), svg("use", { href: `#marker-${kind.id}`, x: 20, y: 6 }));
-        const english = document.createElement("span");
-        english.lang = "en";
-        english.textContent = `/ ${kind.en}`;
-        item.append(sample, ` ${kind.pl} `, english);
+        item.append(sample, ` ${kind.pl} `, english(`/ ${kind.en}`));
         return item;
     });
     const own = document.createElement("li");
     const sample = svg("svg", { viewBox: "0 0 40 16", width: 40, height: 16, "aria-hidden": "true", class: "own-point" });
     sample.append(svg("circle", { cx: 20, cy: 8, r: 7 }), svg("circle", { cx: 20, cy: 8, r: 2.5, class: "own-centre" }));
-    const english = document.createElement("span");
-    english.lang = "en";
-    english.textContent = "/ your numbers";
-    own.append(sample, " Twoje liczby ", english);
+    own.append(sample, " Twoje liczby ", english("/ your numbers"));
     document.getElementById("growth-legend").replaceChildren(...items, own);
 }
 
@@ -273,12 +268,9 @@ function drawTable(series) {
         }
         return made;
     };
-    const bilingualCell = (tag, polish, english, attributes) => {
-        const made = cell(tag, `${polish} `, attributes);
-        const span = document.createElement("span");
-        span.lang = "en";
-        span.textContent = `/ ${english}`;
-        made.append(span);
+    const bilingualCell = (tag, polish, englishText, attributes) => {
+        const made = cell(tag, "", attributes);
+        bilingual(made, polish, `/ ${englishText}`);
         return made;
     };
     const head = document.createElement("thead");

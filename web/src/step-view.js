@@ -3,7 +3,7 @@
 // marks, the routine's variables, the sorted part, the step's sentence with
 // its number and line, the counts so far, and the source line marked. It
 // keeps nothing of the walk: the view hands it the step and the memory.
-import { bilingual } from "./bilingual.js";
+import { bilingual, english } from "./bilingual.js";
 import { describeCounts, describeSorted, describeStep, noSteps } from "./sentences.js";
 import { sortedPositions } from "./walkthrough.js";
 
@@ -18,12 +18,6 @@ function element(tag, className, text) {
         made.textContent = text;
     }
     return made;
-}
-
-function english(text) {
-    const span = element("span", "", text);
-    span.lang = "en";
-    return span;
 }
 
 // The routine's text with the file's line numbers, each line's continuation
