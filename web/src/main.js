@@ -16,6 +16,32 @@ function bilingual(element, polish, english) {
     element.replaceChildren(`${polish} `, span);
 }
 
+// Firefox rejects an import or a fetch still under way when the page is
+// left (a reload, a link, Back) as if it had failed. Such a failure, once
+// leaving has begun, is shown only if the page is still here some seconds
+// later, the leaving called off; a page that goes shows nothing as it goes.
+// The listener goes once both parts have loaded, since in Firefox a page
+// that has one is not kept for Back.
+let leaving = false;
+const onLeaving = () => {
+    leaving = true;
+};
+addEventListener("beforeunload", onLeaving);
+let loading = 2;
+function loaded() {
+    loading -= 1;
+    if (loading === 0) {
+        removeEventListener("beforeunload", onLeaving);
+    }
+}
+function reportFailure(what, error) {
+    if (leaving) {
+        setTimeout(() => showFailure(what, error), 5000);
+    } else {
+        showFailure(what, error);
+    }
+}
+
 const failures = [];
 function showFailure(what, error) {
     failures.push(what);
@@ -52,11 +78,13 @@ if (typeof WebAssembly !== "object") {
         )
         .catch((error) => {
             status.textContent = "";
-            showFailure("program", error);
-        });
+            reportFailure("program", error);
+        })
+        .finally(loaded);
     import("./sort-view.js")
         .then(({ startView }) =>
             startView(new URL("routine.wasm", import.meta.url), new URL("routine.json", import.meta.url)),
         )
-        .catch((error) => showFailure("view", error));
+        .catch((error) => reportFailure("view", error))
+        .finally(loaded);
 }

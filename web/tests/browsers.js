@@ -33,9 +33,26 @@ export const pageCases = [
     { ...browsers[0], screen: phone, label: "Chromium on a phone-sized touch screen" },
 ];
 
-// Resolves to { page, close(), requests, errors }: url opened in a browser of
-// its own at the case's screen, requests every URL that the page asked for,
-// errors every error that it logged.
+// What a console message logged: each argument as text, an error with its
+// message and stack (the message's own text names an object only as
+// "JSHandle@error"), and where it was logged. An object that its page took
+// with it, when it was left, can no longer be read, and is said to be so.
+async function logged(message) {
+    const parts = await Promise.all(
+        message.args().map(async (argument) => {
+            const read = await argument
+                .evaluate((value) => (value instanceof Error ? `${value.name}: ${value.message}\n${value.stack}` : String(value)))
+                .catch(() => undefined);
+            return read ?? `${argument.toString()}, logged by a page since left, which took it with it`;
+        }),
+    );
+    const { url, lineNumber } = message.location();
+    return `${parts.length > 0 ? parts.join(" ") : message.text()}${url ? ` (logged at ${url}:${(lineNumber ?? 0) + 1})` : ""}`;
+}
+
+// Resolves to { page, close(), requests, errors() }: url opened in a browser
+// of its own at the case's screen, requests every URL that the page asked
+// for, errors() resolving to every error that it logged or threw so far.
 export async function openPage(browserCase, url) {
     const { browser, close } = await launch(browserCase);
     const page = await browser.newPage();
@@ -43,10 +60,10 @@ export async function openPage(browserCase, url) {
     const requests = [];
     const errors = [];
     page.on("request", (request) => requests.push(request.url()));
-    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-    page.on("pageerror", (error) => errors.push(String(error)));
+    page.on("console", (message) => message.type() === "error" && errors.push(logged(message)));
+    page.on("pageerror", (error) => errors.push(`${error.name}: ${error.message}\n${error.stack}`));
     await page.goto(url);
-    return { page, close, requests, errors };
+    return { page, close, requests, errors: () => Promise.all(errors) };
 }
 
 // Resolves to { browser, close() }; the profile is a new empty folder.
@@ -74,7 +91,7 @@ export async function launch({ browser, executable, package: debianPackage, args
 // site (from servedSite), opened before its tests, then prepared with
 // prepare(opened, browserCase), and closed after them: body(opened,
 // browserCase) adds the tests, which find the page in opened.page, and what
-// it asked for and logged in opened.requests and opened.errors.
+// it asked for and logged in opened.requests and opened.errors().
 export function inEachBrowser(site, body, prepare = async () => {}) {
     for (const browserCase of pageCases) {
         describe(browserCase.label, () => {

@@ -145,7 +145,7 @@ inEachBrowser(server, (opened, { screen }) => {
             requests.filter((url) => new URL(url).origin !== origin),
             [],
         );
-        assert.deepEqual(errors, []);
+        assert.deepEqual(await errors(), []);
     });
 }, (opened) => waitForPrompt(opened.page));
 

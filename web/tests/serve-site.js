@@ -32,10 +32,16 @@ export function siteDir() {
 // Resolves to { url, close() }, the url being the page's own address.
 // Options: overrides, a file served in place of each site's file that it
 // names ({ "routine.wasm": "/path/to/other.wasm" }); gzip, to send each file
-// compressed where the browser accepts it, as GitHub Pages does.
-export async function serveSite(site, { overrides = {}, gzip: compress = false } = {}) {
+// compressed where the browser accepts it, as GitHub Pages does; delays,
+// the milliseconds by which each file that it names is held back, as a slow
+// link or machine holds it ({ "sort-view.js": 3000 }).
+export async function serveSite(site, { overrides = {}, gzip: compress = false, delays = {} } = {}) {
     const server = createServer(async (request, response) => {
         const { pathname } = new URL(request.url, "http://127.0.0.1");
+        const name = pathname.slice(subPath.length);
+        if (name in delays) {
+            await new Promise((resolve) => setTimeout(resolve, delays[name]));
+        }
         let relative = pathname.startsWith(subPath) ? pathname.slice(subPath.length) : null;
         if (relative === "") {
             relative = "index.html";
@@ -62,7 +68,11 @@ export async function serveSite(site, { overrides = {}, gzip: compress = false }
     const { port } = server.address();
     return {
         url: `http://127.0.0.1:${port}${subPath}`,
-        close: () => new Promise((resolve) => server.close(resolve)),
+        close: () =>
+            new Promise((resolve) => {
+                server.close(resolve);
+                server.closeAllConnections();
+            }),
     };
 }
 

@@ -134,7 +134,7 @@ inEachBrowser(server, (opened, browserCase) => {
                 .map(({ id }) => id),
         );
         assert.deepEqual(small, []);
-        assert.deepEqual(errors, []);
+        assert.deepEqual(await errors(), []);
     });
 
     test("live regions, and a focus ring that keeps 3:1 on a dimmed button", async () => {

@@ -90,7 +90,7 @@ inEachBrowser(server, (opened, browserCase) => {
         assert.deepEqual(await viewState(page), states[0]);
         await page.click("#step-last");
         assert.deepEqual(await viewState(page), states[20]);
-        assert.deepEqual(errors, []);
+        assert.deepEqual(await errors(), []);
     });
 
     test("the pass jumps, the rows' pass buttons, the slider and the keys go where they say", async () => {
@@ -141,7 +141,8 @@ inEachBrowser(server, (opened, browserCase) => {
         for (const stop of ["#play", "#step-back"]) {
             await page.click("#step-first");
             await page.click("#play");
-            await page.waitForFunction(() => document.querySelector("#step-text strong").textContent.startsWith("Krok 2 z"), { timeout: 5000 });
+            // Step 2 or beyond: a loaded machine may look only after it.
+            await page.waitForFunction(() => Number(document.querySelector("#step-text strong").textContent.match(/^Krok (\d+)/)[1]) >= 2, { timeout: 5000 });
             await page.click(stop);
             const stopped = await stepNumber(page);
             assert.equal(await playLabel(), "Odtwórz / Play", stop);
