@@ -3,27 +3,13 @@
 // program's own routine; an edit that could not be made is skipped, saying
 // why. Each test's name says what it checks.
 import assert from "node:assert/strict";
-import { existsSync, readFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
-import { loadRoutine } from "../src/routine.js";
+import { editedFolder as folder, routineIn, siteRoutine, skippedEdit as skipped } from "./built-routine.js";
 import { modelAccesses, randomArrays } from "./insertion-model.js";
-import { siteDir } from "./serve-site.js";
 
-function routineIn(folder) {
-    const map = JSON.parse(readFileSync(path.join(folder, "routine.json"), "utf8"));
-    return { map, ...loadRoutine(new WebAssembly.Module(readFileSync(path.join(folder, "routine.wasm"))), map) };
-}
-const program = routineIn(siteDir());
-const folder = (edit) => {
-    const root = process.env.EDITED_ROUTINES;
-    assert.ok(root, "EDITED_ROUTINES must name the edited routines' folder: ctest --preset web sets it");
-    return path.join(root, edit);
-};
-const skipped = (edit) => {
-    const reason = path.join(folder(edit), "SKIPPED");
-    return existsSync(reason) ? readFileSync(reason, "utf8").trim() : false;
-};
+const program = siteRoutine();
 const kindsAndLines = (map) => Object.values(map.sites).map((site) => `${site.kind} ${site.lines.join("-")}`).sort();
 const accesses = (routine, numbers) => routine.trace(numbers).accesses.map(({ kind, index, value }) => `${kind} ${index} ${value}`);
 

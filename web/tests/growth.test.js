@@ -2,19 +2,12 @@
 // are the built routine's, held to the model's at every n for each kind of
 // input, and its labels name a form or a case only where the counts have it.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import path from "node:path";
 import { test } from "node:test";
 import { countGrowth, growthInputs, inputKinds, lineGroups } from "../src/growth.js";
-import { loadRoutine } from "../src/routine.js";
+import { siteRoutine } from "./built-routine.js";
 import { modelCounts } from "./insertion-model.js";
-import { siteDir } from "./serve-site.js";
 
-const site = siteDir();
-const routine = loadRoutine(
-    new WebAssembly.Module(readFileSync(path.join(site, "routine.wasm"))),
-    JSON.parse(readFileSync(path.join(site, "routine.json"), "utf8")),
-);
+const routine = siteRoutine();
 
 test("the counts for n = 1 to 100 are the model's, for each kind of input, the same at every load", () => {
     const series = countGrowth(routine.count);

@@ -3,21 +3,14 @@
 // steps, the judgement against where the trace stores the key, its
 // explanation from the pass's comparisons, and the score.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import path from "node:path";
 import { test } from "node:test";
 import { answer, newQuiz, questionAt, reachable, score, setQuiz } from "../src/quiz.js";
-import { loadRoutine } from "../src/routine.js";
 import { question } from "../src/sentences.js";
 import { walkThrough } from "../src/walkthrough.js";
+import { siteRoutine } from "./built-routine.js";
 import { modelSteps } from "./insertion-model.js";
-import { siteDir } from "./serve-site.js";
 
-const site = siteDir();
-const routine = loadRoutine(
-    new WebAssembly.Module(readFileSync(path.join(site, "routine.wasm"))),
-    JSON.parse(readFileSync(path.join(site, "routine.json"), "utf8")),
-);
+const routine = siteRoutine();
 const walkOf = (numbers) => walkThrough(routine.trace(numbers));
 
 test("while it is on, each unanswered key read holds the steps; off, nothing does", () => {

@@ -9,14 +9,12 @@ import { describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { loadRoutine } from "../src/routine.js";
 import { walkThrough } from "../src/walkthrough.js";
+import { siteRoutine } from "./built-routine.js";
 import { linesOfKinds, modelAccesses, modelCounts, randomArrays } from "./insertion-model.js";
-import { siteDir } from "./serve-site.js";
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const site = siteDir();
-const map = JSON.parse(readFileSync(path.join(site, "routine.json"), "utf8"));
-const module = new WebAssembly.Module(readFileSync(path.join(site, "routine.wasm")));
-const routine = loadRoutine(module, map);
+const routine = siteRoutine();
+const { map, module } = routine;
 
 // The README's pass tables (one in English, one in Polish), as rows of cells.
 function readmePassTables() {

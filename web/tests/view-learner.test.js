@@ -5,10 +5,10 @@
 // variant that also moves equal elements (tests/edited-source.cmake). Each
 // test's name says what it checks.
 import assert from "node:assert/strict";
-import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { describe, test } from "node:test";
 import { growthInputs } from "../src/growth.js";
+import { editedFolder, skippedEdit } from "./built-routine.js";
 import { chromiumPage } from "./chromium-page.js";
 import { inEachBrowser } from "./browsers.js";
 import { modelCounts } from "./insertion-model.js";
@@ -169,14 +169,13 @@ inEachBrowser(server, (opened, browserCase) => {
 
 describe("Chromium, served the routine of a variant that also moves equal elements", () => {
     const chromium = chromiumPage();
-    const folder = path.join(process.env.EDITED_ROUTINES ?? "", "moves-equal");
-    const skipped = existsSync(path.join(folder, "SKIPPED")) ? readFileSync(path.join(folder, "SKIPPED"), "utf8").trim() : false;
+    const folder = editedFolder("moves-equal");
+    const skipped = skippedEdit("moves-equal");
     const variant = servedSite({
         overrides: { "routine.wasm": path.join(folder, "routine.wasm"), "routine.json": path.join(folder, "routine.json") },
     });
 
     test("the view, its sentences and the figure follow the variant's trace", { skip: skipped }, async () => {
-        assert.ok(process.env.EDITED_ROUTINES, "EDITED_ROUTINES must name the edited routines' folder: ctest --preset web sets it");
         const { page } = chromium;
         for (const [url, moved, moves] of [
             [server.url, "—", 0],

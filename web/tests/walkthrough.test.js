@@ -3,18 +3,13 @@
 // traces and from traces written here, held to the model
 // (tests/insertion-model.js). Each test's name says what it checks.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import path from "node:path";
 import { describe, test } from "node:test";
-import { loadRoutine } from "../src/routine.js";
 import { describeSorted, describeStep } from "../src/sentences.js";
 import { memoryAt, passStart, sortedPositions, startingMemory, walkThrough } from "../src/walkthrough.js";
+import { siteRoutine } from "./built-routine.js";
 import { modelSteps, randomArrays } from "./insertion-model.js";
-import { siteDir } from "./serve-site.js";
 
-const site = siteDir();
-const map = JSON.parse(readFileSync(path.join(site, "routine.json"), "utf8"));
-const routine = loadRoutine(new WebAssembly.Module(readFileSync(path.join(site, "routine.wasm"))), map);
+const routine = siteRoutine();
 const walkOf = (numbers) => walkThrough(routine.trace(numbers));
 
 // A seeded order of steps to jump between, forwards and back.
