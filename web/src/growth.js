@@ -6,8 +6,10 @@
 // otherwise. Where a line matches n − 1, n(n − 1)/2 or 0, the label says
 // so, having checked it.
 import { bilingual, english } from "./bilingual.js";
+import { mostNumbers } from "./numbers.js";
 
-export const largestN = 100;
+// As many numbers as the page takes.
+export const largestN = mostNumbers;
 
 // A small seeded generator (mulberry32), so that the random input, and so
 // the figure, is the same at every load.

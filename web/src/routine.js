@@ -73,8 +73,9 @@ export function loadRoutine(module, map) {
     // which returns the object whose value the access's value becomes, or
     // null; returns the sorted numbers.
     function run(numbers, onAccess) {
-        // The numbers are at most 100 (src/numbers.js), which the module's
-        // first page of memory holds many times over above __heap_base.
+        // The numbers are at most mostNumbers (src/numbers.js), which the
+        // module's first page of memory holds many times over above
+        // __heap_base.
         if (base + numbers.length * 4 > memory.buffer.byteLength) {
             throw new Error(`${numbers.length} numbers do not fit in the routine's memory`);
         }

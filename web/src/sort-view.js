@@ -11,7 +11,7 @@
 // playing outlive it.
 import { bilingual } from "./bilingual.js";
 import { countGrowth, drawGrowth } from "./growth.js";
-import { readNumbers } from "./numbers.js";
+import { numbersRule, readNumbers } from "./numbers.js";
 import { answer, newQuiz, questionAt, reachable, score, setQuiz } from "./quiz.js";
 import { fetchRoutine } from "./routine.js";
 import { describeScore, describeTotals, question } from "./sentences.js";
@@ -96,6 +96,7 @@ function rowsOfPasses(walk, goToPass) {
 // field holds, and takes the learner's own from then on.
 export async function startView(moduleUrl, mapUrl) {
     const routine = await fetchRoutine(moduleUrl, mapUrl);
+    bilingual(byId("numbers-rule"), numbersRule.pl, numbersRule.en);
     const sourceLines = showSource(routine.map);
     let state = null; // the numbers shown: { walk, memory, quiz, asking, view }
     let timer = null; // while playing

@@ -215,9 +215,36 @@ inEachBrowser(server, (opened, browserCase) => {
 
         await openView(page, server.url, ["1,5"]);
         assert.equal(await page.$eval("#numbers", (field) => field.value), "1,5");
-        assert.match(await text(page, "#numbers-error"), /^„1,5” \(wpis nr 1\) wygląda na ułamek dziesiętny/);
+        assert.match(await text(page, "#numbers-error"), /^„\u20681,5\u2069” \(1\. wpis od lewej\) wygląda na ułamek dziesiętny/);
         assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows([9, 7, 5, 2])));
         assert.equal(await text(page, "[role=log]"), transcript);
+    });
+
+    test("a link of 350,000 nines, and one with a right-to-left override: the message, in reading order, and the view of 9 7 5 2, no alert", async () => {
+        const { page } = opened;
+        await openView(page, server.url, ["9".repeat(350_000)]);
+        assert.match(await text(page, "#numbers-error"), /^„\u20689{20}…\u2069” \(1\. wpis od lewej\) jest za duża/);
+        assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows([9, 7, 5, 2])));
+        assert.equal(await text(page, "#notice"), "");
+
+        await openView(page, server.url, ["5", "\u202e12a", "3"]);
+        // Each word after the quoted entry runs left to right, as it reads.
+        const order = await page.$eval("#numbers-error", (message) => {
+            const walker = document.createTreeWalker(message, NodeFilter.SHOW_TEXT);
+            const lefts = [];
+            for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+                const at = node.textContent.indexOf("wpis od lewej");
+                for (let offset = 0; at >= 0 && offset < "wpis od lewej".length; offset++) {
+                    const range = document.createRange();
+                    range.setStart(node, at + offset);
+                    range.setEnd(node, at + offset + 1);
+                    lefts.push(range.getBoundingClientRect().left);
+                }
+            }
+            return lefts;
+        });
+        assert.ok(order.length > 0 && order.every((left, index) => index === 0 || left >= order[index - 1]), `left edges: ${order}`);
+        assert.equal(await text(page, "#notice"), "");
     });
 
     test("refuses bad numbers in role=alert, naming the entry, and keeps the view; a decimal comma among them", async () => {
@@ -225,10 +252,10 @@ inEachBrowser(server, (opened, browserCase) => {
         await openView(page, server.url, [9, 7, 5, 2]);
         const before = await passTable(page);
         const cases = [
-            ["4 2 4.5", "„4.5” (wpis nr 3) to nie jest zapis liczby całkowitej"],
-            ["1,5 2,5", "„1,5” (wpis nr 1) wygląda na ułamek dziesiętny"],
-            ["9,7,5,2", "„9,7,5,2” (wpis nr 1) wygląda na kilka liczb oddzielonych przecinkami bez spacji"],
-            [`3 ${"8".repeat(2000)}`, `„${"8".repeat(20)}…” (wpis nr 2) jest poza zakresem`],
+            ["4 2 4.5", "„\u20684.5\u2069” (3. wpis od lewej) to nie jest zapis liczby całkowitej"],
+            ["1,5 2,5", "„\u20681,5\u2069” (1. wpis od lewej) wygląda na ułamek dziesiętny"],
+            ["9,7,5,2", "„\u20689,7,5,2\u2069” (1. wpis od lewej) wygląda na kilka liczb oddzielonych przecinkami bez spacji"],
+            [`3 ${"8".repeat(2000)}`, `„\u2068${"8".repeat(20)}…\u2069” (2. wpis od lewej) jest za duża`],
         ];
         for (const [typed, said] of cases) {
             await page.$eval("#numbers", (field, value) => {
