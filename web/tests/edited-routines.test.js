@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
+import { fileURLToPath } from "node:url";
 import { editedFolder as folder, routineIn, siteRoutine, skippedEdit as skipped } from "./built-routine.js";
 import { modelAccesses, randomArrays } from "./insertion-model.js";
 
@@ -40,6 +41,39 @@ for (const [edit, panel, linesOf] of edits) {
         }
     });
 }
+
+// The routine's words in the map, as each edit leaves them: the program's,
+// with what the edit changes.
+const programLines = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "../../sortowanie-przez-wstawianie.cpp"), "utf8").split("\n");
+const decrement = programLines.findIndex((line) => line.trim() === "--pozycjaSkanowania;") + 1;
+const words = [
+    // the edit, what differs from the program's words
+    ["comment-after-brace", {}],
+    ["wrapped-condition", { decrement: [decrement + 1, decrement + 1] }],
+    ["wrapped-key-read", { decrement: [decrement + 1, decrement + 1] }],
+    ["reversed-bound", { bound: "0 <= pozycjaSkanowania" }],
+    ["moves-equal", { comparison: "klucz <= tablica[pozycjaSkanowania]" }],
+];
+
+test("the map says the routine's names, its condition's two parts and the decrement's line as the source has them, edited or not", () => {
+    const programWords = {
+        routine: "sortowaniePrzezWstawianie",
+        key: "klucz",
+        array: "tablica",
+        insertion: "pozycjaWstawiania",
+        scan: "pozycjaSkanowania",
+        bound: "pozycjaSkanowania >= 0",
+        comparison: "klucz < tablica[pozycjaSkanowania]",
+        decrement: [decrement, decrement],
+    };
+    assert.ok(decrement > 0);
+    assert.deepEqual(program.map.code, programWords);
+    for (const [edit, differs] of words) {
+        if (skipped(edit) === false) {
+            assert.deepEqual(routineIn(folder(edit)).map.code, { ...programWords, ...differs }, edit);
+        }
+    }
+});
 
 test("the routine that also moves equal elements traces those moves", { skip: skipped("moves-equal") }, () => {
     const variant = routineIn(folder("moves-equal"));

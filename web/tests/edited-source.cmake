@@ -4,9 +4,11 @@
 #                       also moves the elements equal to the key;
 #   comment-after-brace a comment after the routine's closing brace;
 #   wrapped-condition   the while condition wrapped after "&&";
-#   wrapped-key-read    the key's read wrapped after "=".
+#   wrapped-key-read    the key's read wrapped after "=";
+#   reversed-bound      the test of the scan position written "0 <= ...".
 # Where the text to edit is not found (the program has changed), OUT is IN
-# unchanged and SKIPPED, beside it, says why, for the tests to skip with.
+# unchanged and SKIPPED, beside it, says why, for the tests to skip with
+# (tests/built-routine.js; CI fails on it instead).
 # Usage: cmake -DIN=... -DOUT=... -DEDIT=... -P edited-source.cmake
 file(READ ${IN} source)
 set(condition "while (pozycjaSkanowania >= 0 && klucz < tablica[pozycjaSkanowania]) {")
@@ -22,6 +24,9 @@ elseif(EDIT STREQUAL "wrapped-condition")
 elseif(EDIT STREQUAL "wrapped-key-read")
   set(from "const std::int32_t klucz = tablica[pozycjaWstawiania];")
   set(to "const std::int32_t klucz =\n            tablica[pozycjaWstawiania];")
+elseif(EDIT STREQUAL "reversed-bound")
+  set(from "while (pozycjaSkanowania >= 0 &&")
+  set(to "while (0 <= pozycjaSkanowania &&")
 else()
   message(FATAL_ERROR "edited-source.cmake: no edit ${EDIT}")
 endif()

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { kindOf, routineExtent, statementAt } from "../tools/routine-source.js";
+import { kindOf, routineExtent, routineWords, statementAt } from "../tools/routine-source.js";
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const program = readFileSync(path.join(top, "sortowanie-przez-wstawianie.cpp"), "utf8");
@@ -84,4 +84,31 @@ test("a statement is read whole over its lines, comments left out, and is named 
         assert.deepEqual([statement.first, statement.last, kindOf(access, statement.text)], [first, last, kind], `line ${line}, a ${access}`);
     }
     assert.equal(statementAt(source, 4).text, "const std::int32_t klucz = tablica[pozycjaWstawiania];");
+});
+
+test("the routine's words are read from its statements, and a source that does not say one plainly is refused, naming it", () => {
+    const source = lines(program);
+    const extent = routineExtent(source, name);
+    const keyRead = "const std::int32_t klucz = tablica[pozycjaWstawiania];";
+    const loop = "while (pozycjaSkanowania >= 0 && klucz < tablica[pozycjaSkanowania]) {";
+    const words = routineWords(source, extent, keyRead, loop);
+    assert.deepEqual(
+        [words.key, words.array, words.insertion, words.scan, words.bound, words.comparison],
+        ["klucz", "tablica", "pozycjaWstawiania", "pozycjaSkanowania", "pozycjaSkanowania >= 0", "klucz < tablica[pozycjaSkanowania]"],
+    );
+    assert.deepEqual(words.decrement, [lineOf(program, "--pozycjaSkanowania;"), lineOf(program, "--pozycjaSkanowania;")]);
+    const refusals = [
+        // the source's lines, the key read, the while statement, what is named
+        [source, "const std::int32_t klucz = wez(tablica);", loop, /the key's read/],
+        [source, keyRead, "while (klucz < tablica[pozycjaSkanowania]) {", /the while condition/],
+        [source, keyRead, "while (pozycjaSkanowania >= 0 && klucz < 5) {", /the while condition/],
+        [lines(program.replace("--pozycjaSkanowania;", "pozycjaSkanowania = pozycjaSkanowania - 2;")), keyRead, loop, /no statement lowers pozycjaSkanowania by one/],
+    ];
+    for (const [edited, key, whileStatement, problem] of refusals) {
+        assert.match(routineWords(edited, extent, key, whileStatement).problem ?? "", problem);
+    }
+    for (const written of ["pozycjaSkanowania--;", "pozycjaSkanowania -= 1;"]) {
+        const edited = lines(program.replace("--pozycjaSkanowania;", written));
+        assert.deepEqual(routineWords(edited, extent, keyRead, loop).decrement, words.decrement, written);
+    }
 });

@@ -8,20 +8,24 @@
 //    statement), a move (a write that copies an element) or the key stored
 //    (a write of the key);
 //  - the map holds the routine's text too, from its signature to the brace
-//    that closes it, with the file's line numbers;
+//    that closes it, with the file's line numbers, and the words that the
+//    view says as the source has them (tools/routine-source.js's
+//    routineWords): the variables' names, the while condition's two parts,
+//    and the line that lowers the scan position;
 //  - the module is written without its debug information and names, every
 //    other byte as it was, so that the sites shipped are the ones mapped.
 // Anything that the view could not follow stops the build, named: an import
 // that is not one of the four hooks, an access that is not a whole 32-bit
 // element, an id that no constant gives, memory.copy or memory.fill (which
-// pass no hook), an access on a line of no known kind.
+// pass no hook), an access on a line of no known kind, a key read, while
+// condition or decrement that the view could not name.
 // Usage: node map-routine.js INSTRUMENTED_MODULE SOURCE_FILE EXPORT OBJDUMP OUT_FOLDER
 //   (web/CMakeLists.txt runs it; OUT_FOLDER gets routine.wasm and routine.json)
 import { execFileSync } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { hooks } from "../src/routine.js";
-import { kindOf, routineExtent, statementAt } from "./routine-source.js";
+import { kindOf, routineExtent, routineWords, statementAt } from "./routine-source.js";
 import { withoutCustomSections } from "./wasm-module.js";
 
 const [modulePath, sourcePath, exportName, objdump, outFolder] = process.argv.slice(2);
@@ -226,6 +230,12 @@ for (const [id, site] of Object.entries(sites)) {
     }
 }
 
+const statementOf = (kind) => statementAt(source, Object.values(sites).find((site) => site.kind === kind).line).text;
+const code = routineWords(source, extent, statementOf("key"), statementOf("comparison"));
+if (code.problem !== undefined) {
+    fail(`${sourceName}: ${code.problem}, so the view could not say it as the source does`);
+}
+
 const stripped = withoutCustomSections(bytes);
 new WebAssembly.Module(stripped); // still a module
 writeFileSync(path.join(outFolder, "routine.wasm"), stripped);
@@ -234,6 +244,7 @@ const map = {
     file: sourceName,
     firstLine: extent.first,
     lines: source.slice(extent.first - 1, extent.last),
+    code: { routine: routineName, ...code },
     sites,
 };
 writeFileSync(path.join(outFolder, "routine.json"), JSON.stringify(map) + "\n");

@@ -78,6 +78,36 @@ export function statementAt(lines, line) {
     return statements(lines).find((statement) => statement.first <= line && line <= statement.last) ?? { first: line, last: line, text: code(lines[line - 1] ?? "") };
 }
 
+// The routine's own words, which the view says as the source has them:
+// { key, array, insertion, scan, bound, comparison, decrement }, the names of
+// klucz, tablica, pozycjaWstawiania and pozycjaSkanowania, the while
+// condition's two parts (the test of the scan position, and the comparison
+// of the key with an element), and the lines of the statement that lowers the
+// scan position. keyStatement and whileStatement are those statements'
+// texts; the others are found in lines from first to last. Returns
+// { problem } where the source does not say one of them plainly.
+export function routineWords(lines, { first, last }, keyStatement, whileStatement) {
+    const read = keyStatement.match(/\b(\w+)\s*=\s*(\w+)\s*\[\s*(\w+)\s*\]\s*;$/);
+    if (read === null) {
+        return { problem: `the key's read (${keyStatement}) is not NAME = ARRAY[POSITION];` };
+    }
+    const [, key, array, insertion] = read;
+    const condition = whileStatement.match(/\bwhile\s*\((.*)\)\s*\{?$/)?.[1].replace(/\s+/g, " ").trim();
+    const parts = condition?.split(/\s*&&\s*/) ?? [];
+    const comparison = parts.find((part) => part.includes(`${array}[`));
+    const bound = parts.find((part) => !part.includes("["));
+    const scan = comparison?.match(new RegExp(`\\b${array}\\s*\\[\\s*(\\w+)\\s*\\]`))?.[1];
+    if (parts.length !== 2 || comparison === undefined || bound === undefined || scan === undefined) {
+        return { problem: `the while condition (${condition ?? whileStatement}) is not a test of the scan position && a comparison with ${array}[...]` };
+    }
+    const lowered = new RegExp(`^(--\\s*${scan}|${scan}\\s*--|${scan}\\s*-=\\s*1)\\s*;$`);
+    const decrement = statements(lines).find((statement) => statement.first >= first && statement.last <= last && lowered.test(statement.text));
+    if (decrement === undefined) {
+        return { problem: `no statement lowers ${scan} by one` };
+    }
+    return { key, array, insertion, scan, bound, comparison, decrement: [decrement.first, decrement.last] };
+}
+
 // What an access ("read" or "write") by a statement is in the algorithm:
 // "key", "comparison", "move", "store", or null.
 export function kindOf(access, statement) {
