@@ -24,13 +24,20 @@ function setWaiting(waiting) {
     consoleBox.classList.toggle("ended", !waiting);
 }
 
+// What the program's exit status says, as it documents it.
+const meanings = {
+    0: ["program zakończył się bez błędu", "it ended without an error"],
+    1: ["programowi nie udało się wypisać całego wyniku", "it could not write all of its output"],
+};
+
 function showEnd(exitStatus) {
     run = null;
     setWaiting(false);
+    const [polish, english] = meanings[exitStatus] ?? ["", ""];
     bilingual(
         status,
-        `Program zakończył działanie (kod wyjścia ${exitStatus}).`,
-        `The program has ended (exit status ${exitStatus}).`,
+        `Program zakończył działanie (kod wyjścia ${exitStatus}${polish ? `: ${polish}` : ""}).`,
+        `The program has ended (exit status ${exitStatus}${english ? `: ${english}` : ""}).`,
     );
     againButton.hidden = false;
     againButton.focus();

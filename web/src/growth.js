@@ -1,12 +1,16 @@
-// "Jak rośnie praca / How the work grows": the comparisons and moves of the
-// traced routine (src/routine.js's count) for every n from 1 to 100, on four
-// kinds of input, drawn as one picture for each measure and given in a table
-// too, with the learner's own numbers marked. Counted by running the
-// routine, never by formulas: a routine that works otherwise draws
-// otherwise. Where a line matches n − 1, n(n − 1)/2 or 0, the label says
-// so, having checked it.
+// "Jak rośnie liczba operacji / How the number of operations grows": the
+// comparisons and moves of the traced routine (src/routine.js's count) for
+// every n from 1 to largestN, on four kinds of input, drawn as one picture
+// for each measure and given in a table too, with the learner's own numbers
+// marked, and the growth from half of largestN to the whole read from the
+// counts in a sentence. Counted by running the routine, never by formulas:
+// a routine that works otherwise draws otherwise. Where a line matches
+// n − 1, n(n − 1)/2 or 0, the label says so, having checked it; each label
+// gives its line's value at largestN, so that a line on another, or on the
+// axis, is read too.
 import { bilingual, english } from "./bilingual.js";
 import { mostNumbers } from "./numbers.js";
+import { counted, describeDoubling, whatIsCounted } from "./sentences.js";
 
 // As many numbers as the page takes.
 export const largestN = mostNumbers;
@@ -28,13 +32,26 @@ export const inputKinds = [
     { id: "sorted", pl: "posortowane", en: "sorted", input: (n) => Array.from({ length: n }, (_, index) => index + 1) },
     { id: "random", pl: "losowe", en: "random", input: (n, random) => Array.from({ length: n }, () => Math.floor(random() * 1000)) },
     { id: "reversed", pl: "w odwrotnej kolejności", en: "reversed", input: (n) => Array.from({ length: n }, (_, index) => n - index) },
-    { id: "equal", pl: "równe", en: "all equal", input: (n) => Array(n).fill(5) },
+    { id: "equal", pl: "wszystkie równe", en: "all equal", input: (n) => Array(n).fill(5) },
 ];
 
 export const measures = [
-    { id: "comparisons", pl: "porównania", en: "comparisons", axisPl: "liczba porównań", axisEn: "comparisons" },
-    { id: "moves", pl: "przesunięcia", en: "moves", axisPl: "liczba przesunięć", axisEn: "moves" },
+    { id: "comparisons", pl: "porównania", en: "comparisons", axisPl: "liczba porównań", axisEn: "comparisons", titlePl: "Liczba porównań", titleEn: "Comparisons" },
+    { id: "moves", pl: "przesunięcia", en: "moves", axisPl: "liczba przesunięć", axisEn: "moves", titlePl: "Liczba przesunięć", titleEn: "Moves" },
 ];
+
+// The figure's introduction and its table's name, which say its range.
+export function writeIntro(code) {
+    const what = whatIsCounted(code);
+    bilingual(
+        document.getElementById("growth-intro"),
+        `Ile porównań i przesunięć wykonuje ta sama funkcja dla tablic od 1 do ${largestN} elementów (n), na czterech rodzajach danych. Strona nie bierze tych liczb ze wzorów, tylko zlicza je, uruchamiając funkcję. ${what.pl}`,
+        `How many comparisons and moves the same function makes for arrays of 1 to ${largestN} elements (n), on four kinds of input. The page does not take these figures from formulas: it counts them by running the function. ${what.en}`,
+    );
+    document
+        .querySelector(".growth-frame")
+        .setAttribute("aria-label", `Porównania i przesunięcia dla n od 1 do ${largestN} / Comparisons and moves for n from 1 to ${largestN}`);
+}
 
 // The inputs that the figure counts: for each kind, for n = 1 ... 100,
 // { kind, n, numbers }, the random ones from the same seed at every call.
@@ -118,12 +135,13 @@ function panel(series, measure, top) {
     const id = `growth-${measure.id}`;
     const root = svg("svg", { viewBox: `0 0 ${width} ${height}`, role: "img", "aria-labelledby": `${id}-title`, class: "growth-panel" });
     root.append(
-        svg("title", { id: `${id}-title` }, `${measure.axisPl} dla n od 1 do ${largestN}, dla czterech rodzajów danych / ${measure.axisEn} for n from 1 to ${largestN}, on four kinds of input`),
+        svg("title", { id: `${id}-title` }, `${measure.titlePl} dla n od 1 do ${largestN} i czterech rodzajów danych / ${measure.titleEn} for n from 1 to ${largestN}, on four kinds of input`),
     );
     const axes = svg("g", { class: "axes" });
     axes.append(svg("line", { x1: plot.left, y1: plot.bottom, x2: plot.right, y2: plot.bottom }));
     axes.append(svg("line", { x1: plot.left, y1: plot.bottom, x2: plot.left, y2: plot.top }));
-    for (const n of [1, 20, 40, 60, 80, 100]) {
+    const fifth = Math.max(1, Math.round(largestN / 5));
+    for (const n of [1, ...Array.from({ length: 5 }, (_, index) => (index + 1) * fifth).filter((n) => n <= largestN)]) {
         axes.append(svg("line", { x1: x(n), y1: plot.bottom, x2: x(n), y2: plot.bottom + 4 }));
         axes.append(svg("text", { x: x(n), y: plot.bottom + 16, "text-anchor": "middle", class: "tick" }, String(n)));
     }
@@ -157,30 +175,33 @@ function panel(series, measure, top) {
 }
 
 // Each group's label beside its line, right-aligned at its end: its kinds
-// and its form, then which case it is; above the line where it lies low,
-// below it where it is near the top, and clear of the labels before it.
+// (their English below) and its form, with its value at largestN, then
+// which case it is; above the line where it lies low, below it where it is
+// near the top, and clear of the labels before it.
 function labels(groups, x, y) {
     const layer = svg("g", { class: "line-labels" });
     const placed = [];
     const lineHeight = 12;
     for (const group of [...groups].sort((a, b) => a.values.at(-1) - b.values.at(-1))) {
         const which = group.best ? ["najlepszy przypadek", "the best case"] : group.worst ? ["najgorszy przypadek", "the worst case"] : null;
-        const rows = which === null ? 1 : 2;
+        const rows = which === null ? 2 : 3;
         const end = y(group.values.at(-1));
         let top = end - 6 - rows * lineHeight;
         if (top < plot.top) {
             top = end + 8;
         }
-        while (placed.some((other) => Math.abs(other - top) < 2 * lineHeight + 2)) {
-            top -= 2 * lineHeight + 2;
+        while (placed.some((other) => top < other.top + other.height + 2 && other.top < top + rows * lineHeight + 2)) {
+            top -= lineHeight;
         }
-        placed.push(top);
+        placed.push({ top, height: rows * lineHeight });
         const text = svg("text", { x: plot.right - 2, y: top + 10, "text-anchor": "end", class: "line-label" });
-        text.append(`${group.kinds.map((kind) => kind.pl).join(", ")}${group.form ? `: ${group.form}` : ""}`);
+        const value = group.values.at(-1);
+        text.append(`${group.kinds.map((kind) => kind.pl).join(", ")}: ${group.form ? `${group.form} = ${value}` : value}`);
+        text.append(svg("tspan", { x: plot.right - 2, dy: lineHeight, lang: "en" }, `/ ${group.kinds.map((kind) => kind.en).join(", ")}`));
         if (which !== null) {
-            const second = svg("tspan", { x: plot.right - 2, dy: lineHeight }, `${which[0]} `);
-            second.append(svg("tspan", { lang: "en" }, `/ ${which[1]}`));
-            text.append(second);
+            const third = svg("tspan", { x: plot.right - 2, dy: lineHeight }, `${which[0]} `);
+            third.append(svg("tspan", { lang: "en" }, `/ ${which[1]}`));
+            text.append(third);
         }
         layer.append(text);
     }
@@ -209,6 +230,9 @@ export function drawGrowth(series) {
     const rounded = Math.ceil(top / tickStep(top)) * tickStep(top);
     const panels = measures.map((measure) => ({ measure, ...panel(series, measure, rounded) }));
     document.getElementById("growth-panels").replaceChildren(markerDefinitions(), ...panels.map((each) => each.root));
+    const half = Math.floor(largestN / 2);
+    const doubling = describeDoubling(series.reversed.comparisons[half - 1], series.reversed.comparisons[largestN - 1], half, largestN);
+    bilingual(document.getElementById("growth-doubling"), doubling.pl, doubling.en);
     drawLegend();
     drawTable(series);
 
@@ -222,14 +246,15 @@ export function drawGrowth(series) {
             const value = point[measure.id];
             const group = svg("g", { class: "own-point" });
             group.append(
-                svg("title", {}, `Twoje liczby: n = ${point.n}, porównania ${point.comparisons}, przesunięcia ${point.moves} / Your numbers: n = ${point.n}, comparisons ${point.comparisons}, moves ${point.moves}`),
+                svg("title", {}, `Twoje liczby: n = ${point.n}, porównań: ${point.comparisons}, przesunięć: ${point.moves} / Your numbers: n = ${point.n}, comparisons: ${point.comparisons}, moves: ${point.moves}`),
                 svg("circle", { cx: x(point.n), cy: y(value), r: 7 }),
                 svg("circle", { cx: x(point.n), cy: y(value), r: 2.5, class: "own-centre" }),
             );
             const left = x(point.n) > (plot.left + plot.right) / 2;
             const at = x(point.n) + (left ? -10 : 10);
-            const label = svg("text", { x: at, y: y(value) - 22, "text-anchor": left ? "end" : "start", class: "own-label" }, `Twoje liczby: ${value}`);
-            label.append(svg("tspan", { x: at, dy: 12, lang: "en" }, "Your numbers"));
+            const said = counted[measure.id](value);
+            const label = svg("text", { x: at, y: y(value) - 22, "text-anchor": left ? "end" : "start", class: "own-label" }, `Twoje liczby: ${said.pl}`);
+            label.append(svg("tspan", { x: at, dy: 12, lang: "en" }, `Your numbers: ${said.en}`));
             group.append(label);
             layer.replaceChildren(group);
             // Moved up, or below its point near the top, until it is clear
@@ -255,7 +280,7 @@ function drawLegend() {
     const own = document.createElement("li");
     const sample = svg("svg", { viewBox: "0 0 40 16", width: 40, height: 16, "aria-hidden": "true", class: "own-point" });
     sample.append(svg("circle", { cx: 20, cy: 8, r: 7 }), svg("circle", { cx: 20, cy: 8, r: 2.5, class: "own-centre" }));
-    own.append(sample, " Twoje liczby ", english("/ your numbers"));
+    own.append(sample, " Twoje liczby ", english("/ Your numbers"));
     document.getElementById("growth-legend").replaceChildren(...items, own);
 }
 

@@ -131,6 +131,14 @@ function outOfRange(entry) {
         : both(`jest za duża: ${range.pl}`, `is too large: ${range.en}`);
 }
 
+// count numbers, from fewest to most of them, each a whole number from 1 to
+// 99, drawn with random() (Math.random, or a stand-in): the page's random
+// examples.
+export function randomNumbers(fewest, most, random = Math.random) {
+    const count = fewest + Math.floor(random() * (most - fewest + 1));
+    return Array.from({ length: count }, () => 1 + Math.floor(random() * 99));
+}
+
 // The rule, as the field's hint gives it.
 export const numbersRule = both(
     `Od 1 do ${mostNumbers} liczb całkowitych. Oddzielaj liczby spacjami; przecinek może stać po liczbie (1, 2, 3), nie między cyframi. Tysięcy nie oddzielaj spacją: pisz 1000, nie 1 000.`,

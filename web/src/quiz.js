@@ -1,9 +1,9 @@
 // "Sprawdź się / Test yourself": while it is on, each pass's key read asks
 // where the key will be inserted, and no way of moving on passes that step
 // until the learner answers. A quiz belongs to one walk-through: new numbers
-// make a new one, with the score at zero. Runs in the browser and in Node.js
-// alike.
-import { judge } from "./sentences.js";
+// make a new one, with the score at zero. It says only right or wrong; what
+// the page says of an answer is sentences.js's describeAnswer. Runs in the
+// browser and in Node.js alike.
 
 export function newQuiz() {
     return { on: false, answers: new Map(), exempt: new Set(), right: 0 };
@@ -39,12 +39,13 @@ export function setQuiz(walk, quiz, on, step) {
     }
 }
 
-// Takes the learner's answer for pass, and returns the judgement: { right, pl, en }.
+// Takes the learner's answer for pass, right where the trace stores the
+// key, and returns whether it is.
 export function answer(quiz, pass, position) {
-    const judgement = judge(pass, position);
+    const right = position === pass.storedAt;
     quiz.answers.set(pass.keyStep, position);
-    quiz.right += judgement.right ? 1 : 0;
-    return judgement;
+    quiz.right += right ? 1 : 0;
+    return right;
 }
 
 export const score = (quiz) => ({ right: quiz.right, asked: quiz.answers.size });

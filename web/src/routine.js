@@ -12,9 +12,10 @@
 export const hooks = { load_ptr: 4, load_val_i32: 2, store_ptr: 4, store_val_i32: 2 };
 
 // Returns { map, trace(numbers), count(numbers) }: trace sorts a copy of
-// numbers with the routine and returns its accesses in order, and the
-// numbers as sorted; count sorts them too, but keeps only how many
-// comparisons and moves it made, for the figure of how the work grows.
+// numbers with the routine and returns its accesses in order, the numbers
+// as sorted, and the routine's words from its map (code); count sorts them
+// too, but keeps only how many comparisons and moves it made, for the
+// figure of how the work grows.
 export function loadRoutine(module, map) {
     for (const entry of WebAssembly.Module.imports(module)) {
         if (entry.module !== "env" || !(entry.name in hooks)) {
@@ -106,7 +107,7 @@ export function loadRoutine(module, map) {
         if (replayed.some((each, index) => each !== sorted[index])) {
             throw new Error("the routine changed the array without a hook seeing it");
         }
-        return { numbers: [...numbers], accesses, sorted };
+        return { numbers: [...numbers], accesses, sorted, code: map.code };
     }
 
     function count(numbers) {

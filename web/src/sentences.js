@@ -1,13 +1,39 @@
-// What the view says of the walk-through (src/walkthrough.js), each text as
-// { pl, en }: a step, the sorted part, the counts so far, and the question
-// of "Sprawdź się" with its answer. Whether an element moves or stays, and
+// What the page says of the walk-through (src/walkthrough.js), each text as
+// { pl, en }: a step, the sorted part, the counts, the passes' totals, the
+// question of "Sprawdź się" with the explanation of its answer, and what
+// "Posortuj sam" says of each move. Whether an element moves or stays, and
 // why a loop ends, is read from the trace, never from the comparison in the
-// source, so that an edited routine is told truly too. Runs in the browser
-// and in Node.js alike.
+// source, so that an edited routine is told truly too; the routine's names
+// and its condition are its own words from its map (code: { key, array,
+// insertion, scan, bound, comparison }). Runs in the browser and in Node.js
+// alike.
 
 import { sortedPositions } from "./walkthrough.js";
 
 const both = (pl, en) => ({ pl, en });
+
+// A number as the page writes it in text: a minus sign (U+2212), not a
+// hyphen, before a negative one.
+export const shown = (value) => String(value).replace("-", "\u2212");
+
+// The Polish noun for a count: one ("1 porównanie"), few (2–4, 22–24, but
+// not 12–14: "3 porównania"), or many ("5 porównań", "12 porównań", "0
+// porównań").
+export function plural(count, one, few, many) {
+    const last = count % 10;
+    const tens = count % 100;
+    if (count === 1) {
+        return one;
+    }
+    return last >= 2 && last <= 4 && (tens < 12 || tens > 14) ? few : many;
+}
+
+const counted = {
+    comparisons: (count) => both(`${count} ${plural(count, "porównanie", "porównania", "porównań")}`, `${count} ${count === 1 ? "comparison" : "comparisons"}`),
+    moves: (count) => both(`${count} ${plural(count, "przesunięcie", "przesunięcia", "przesunięć")}`, `${count} ${count === 1 ? "move" : "moves"}`),
+    elements: (count) => both(`${count} ${plural(count, "element", "elementy", "elementów")}`, `${count} ${count === 1 ? "element" : "elements"}`),
+};
+export { counted };
 
 // A list of positions as ranges: { pl: "pozycje 0–1 i 3", en: "positions
 // 0–1 and 3", plainPl, plainEn: the same without the noun, many }.
@@ -33,94 +59,138 @@ export function positions(list) {
     };
 }
 
-// How an element compares with the key, as the values give it.
-const symbol = (value, key) => (value > key ? ">" : value < key ? "<" : "=");
-
-function relation(value, key) {
-    const sign = symbol(value, key);
-    if (sign === ">") {
-        return both(`jest większy od klucza (${value} > ${key})`, `is greater than the key (${value} > ${key})`);
-    }
-    if (sign === "=") {
-        return both(`jest równy kluczowi (${value} = ${key})`, `equals the key (${value} = ${key})`);
-    }
-    return both(`jest mniejszy od klucza (${value} < ${key})`, `is less than the key (${value} < ${key})`);
+// The lines that a step covers, as its label gives them: "wiersz 21",
+// "wiersze 26–27".
+export function describeLines(lines) {
+    const first = Math.min(...lines.map((range) => range[0]));
+    const last = Math.max(...lines.map((range) => range[1]));
+    return first === last ? both(`wiersz ${first}`, `line ${first}`) : both(`wiersze ${first}–${last}`, `lines ${first}–${last}`);
 }
 
+// How an element compares with the key, as the values give it.
+export const symbol = (value, key) => (value > key ? ">" : value < key ? "<" : "=");
+const relation = (value, key) => `${shown(value)} ${symbol(value, key)} ${shown(key)}`;
+
+// "is greater than the key (9 > 7)", with the key named where given.
+function compared(value, key, named = false) {
+    const sign = symbol(value, key);
+    const which = named ? ` ${shown(key)}` : "";
+    const formula = `(${relation(value, key)})`;
+    if (sign === ">") {
+        return both(`jest większy od klucza${which} ${formula}`, `is greater than the key${which} ${formula}`);
+    }
+    if (sign === "=") {
+        return both(`jest równy kluczowi${which} ${formula}`, `equals the key${which} ${formula}`);
+    }
+    return both(`jest mniejszy od klucza${which} ${formula}`, `is less than the key${which} ${formula}`);
+}
+
+const stable = both(
+    "Dzięki temu sortowanie jest stabilne: równe wartości zachowują swoją kolejność.",
+    "That keeps the sort stable: equal values keep their order.",
+);
+
 // The sentence that tells what a step did.
-export function describeStep(step) {
+export function describeStep(step, code) {
     const { kind, index, value, pass } = step;
     const key = step.variables.klucz;
     if (kind === "key") {
         return both(
-            `Przebieg ${pass}: klucz ${value} odczytany z pozycji ${index} i odłożony na bok.`,
-            `Pass ${pass}: the key ${value} is read from position ${index} and held aside.`,
+            `Przebieg ${pass}: klucz ${shown(value)} odczytany z pozycji ${index} i odłożony na bok.`,
+            `Pass ${pass}: the key ${shown(value)} is read from position ${index} and held aside.`,
         );
     }
     if (kind === "comparison") {
-        const how = relation(value, key);
-        const compared = both(
-            `Klucz ${key} porównany z elementem ${value} na pozycji ${index}: element ${how.pl}`,
-            `The key ${key} is compared with the element ${value} at position ${index}: the element ${how.en}`,
+        const how = compared(value, key);
+        const said = both(
+            `Klucz ${shown(key)} porównany z elementem ${shown(value)} na pozycji ${index}: element ${how.pl}`,
+            `The key ${shown(key)} is compared with the element ${shown(value)} at position ${index}: the element ${how.en}`,
         );
         if (!step.ends) {
+            return both(`${said.pl}, więc zostanie przesunięty o jedną pozycję w prawo.`, `${said.en}, so it will be moved one position to the right.`);
+        }
+        if (symbol(value, key) === "=") {
             return both(
-                `${compared.pl}, więc zostanie przesunięty o jedną pozycję w prawo.`,
-                `${compared.en}, so it will be moved one position to the right.`,
+                `${said.pl}, więc nie jest przesuwany i zostaje na miejscu; na tym pętla się kończy. ${stable.pl}`,
+                `${said.en}, so it is not moved and stays where it is; the loop ends here. ${stable.en}`,
             );
         }
-        const equal = symbol(value, key) === "=";
-        return both(
-            `${compared.pl}. ${equal ? "Element równy kluczowi nie jest przesuwany: zostaje" : "Zostaje"} na miejscu i na tym pętla się kończy.`,
-            `${compared.en}. ${equal ? "An element equal to the key is not moved: it stays" : "It stays"} where it is, and the loop ends here.`,
-        );
+        return both(`${said.pl}, więc zostaje na miejscu; na tym pętla się kończy.`, `${said.en}, so it stays where it is; the loop ends here.`);
     }
     if (kind === "end") {
+        const scan = code.scan;
         return both(
-            "Skanowanie doszło do początku tablicy: pozycjaSkanowania ma wartość -1, więc warunek pozycjaSkanowania >= 0 jest fałszywy i pętla while kończy się bez odczytu tablicy. Druga część warunku nie jest już sprawdzana, bo pozycji -1 nie ma.",
-            "The scan has reached the start of the array: pozycjaSkanowania is -1, so the condition pozycjaSkanowania >= 0 is false and the while loop ends without reading the array. The second part of the condition is not checked, for there is no position -1.",
+            `Skanowanie doszło do początku tablicy: ${scan} ma wartość −1, więc pierwsza część warunku, ${code.bound}, jest fałszywa i operator && nie sprawdza już drugiej; to dobrze, bo pozycji −1 w tablicy nie ma. Pętla while kończy się bez odczytu tablicy.`,
+            `The scan has reached the start of the array: ${scan} is −1, so the first part of the condition, ${code.bound}, is false, and the && operator does not check the second, which is as well, for the array has no position −1. The while loop ends without reading the array.`,
         );
     }
     if (kind === "move") {
+        const scanBefore = step.variables.pozycjaSkanowania;
         return both(
-            `Element ${value} przesunięty o jedną pozycję w prawo, z pozycji ${step.from} na pozycję ${index}. Na pozycji ${step.from} zostaje na razie jego kopia; w dalszych krokach zostanie nadpisana.`,
-            `The element ${value} is moved one position to the right, from position ${step.from} to position ${index}. A copy of it stays at position ${step.from} for now; a later step overwrites it.`,
+            `Element ${shown(value)} przesunięty o jedną pozycję w prawo, z pozycji ${step.from} na pozycję ${index}; potem ${code.scan} zmniejsza się o jeden, z ${shown(scanBefore)} na ${shown(scanBefore - 1)}. Na pozycji ${step.from} zostaje na razie jego kopia; w jednym z następnych kroków zostanie nadpisana: przez kolejny przesuwany element albo przez klucz.`,
+            `The element ${shown(value)} is moved one position to the right, from position ${step.from} to position ${index}; then ${code.scan} drops by one, from ${shown(scanBefore)} to ${shown(scanBefore - 1)}. A copy of it stays at position ${step.from} for now; one of the next steps overwrites it: with the next element moved, or with the key.`,
         );
     }
-    if (index === step.position) {
-        return both(
-            `Klucz ${value} wstawiony z powrotem na pozycję ${index}: żaden element nie został przesunięty. Koniec przebiegu ${pass}.`,
-            `The key ${value} is put back at position ${index}: no element was moved. Pass ${pass} ends.`,
-        );
-    }
-    return both(`Klucz ${value} wstawiony na pozycję ${index}. Koniec przebiegu ${pass}.`, `The key ${value} is inserted at position ${index}. Pass ${pass} ends.`);
+    const part = positions(step.sortedValues.map((_, at) => at));
+    const values = step.sortedValues.map(shown).join(", ");
+    const ends = both(
+        `Koniec przebiegu ${pass}: część posortowana to teraz ${values} (${part.pl}).`,
+        `Pass ${pass} ends: the sorted part is now ${values} (${part.en}).`,
+    );
+    const final = step.final
+        ? both(" Każdy element stoi już na swoim ostatecznym miejscu: tablica jest posortowana.", " Every element now stands in its final place: the array is sorted.")
+        : both("", "");
+    const stored =
+        index === step.position
+            ? both(`Klucz ${shown(value)} wstawiony z powrotem na pozycję ${index}: żaden element nie został przesunięty.`, `The key ${shown(value)} is put back at position ${index}: no element was moved.`)
+            : both(`Klucz ${shown(value)} wstawiony na pozycję ${index}.`, `The key ${shown(value)} is inserted at position ${index}.`);
+    return both(`${stored.pl} ${ends.pl}${final.pl}`, `${stored.en} ${ends.en}${final.en}`);
 }
 
-// Which positions are sorted at a step; during a pass, where its sorted
-// elements stand once a move has shifted them.
+// Which positions the sorted part covers at a step; during a pass, where
+// its elements stand once a move has shifted them, and, at the first move
+// of all, that they are sorted among themselves but not yet in their final
+// places.
 export function describeSorted(step, count) {
     const { sorted } = step;
     const range = positions(Array.from({ length: sorted.upTo + 1 }, (_, index) => index));
     if (!sorted.before) {
         const whole = sorted.upTo === count - 1;
         return both(
-            `Część posortowana: ${range.pl}${whole ? ", cała tablica" : ""}.`,
-            `The sorted part: ${range.en}${whole ? ", the whole array" : ""}.`,
+            `Część posortowana: ${range.pl}${whole ? ", czyli cała tablica" : ""}.`,
+            `The sorted part: ${range.en}${whole ? ", that is, the whole array" : ""}.`,
         );
     }
     const standing = positions(sortedPositions(step));
     const shifted = sorted.gap !== sorted.position;
     const where = standing.many
-        ? both(` Stoją teraz na pozycjach ${standing.plainPl}.`, ` They now stand at positions ${standing.plainEn}.`)
-        : both(` Stoi teraz na pozycji ${standing.plainPl}.`, ` It now stands at position ${standing.plainEn}.`);
+        ? both(` Jej elementy stoją teraz na pozycjach ${standing.plainPl}.`, ` Its elements now stand at positions ${standing.plainEn}.`)
+        : both(` Jej element stoi teraz na pozycji ${standing.plainPl}.`, ` Its element now stands at position ${standing.plainEn}.`);
+    const notFinal =
+        step.kind === "move" && step.moves === 1
+            ? both(
+                  " Elementy części posortowanej są uporządkowane między sobą, ale nie stoją jeszcze na swoich ostatecznych miejscach: mogą się jeszcze przesuwać w prawo, tak jak teraz.",
+                  " The sorted part's elements are in order among themselves, but not yet in their final places: they can still move to the right, as now.",
+              )
+            : both("", "");
     return both(
-        `Posortowane przed tym przebiegiem: ${range.pl}.${shifted ? where.pl : ""}`,
-        `Sorted before this pass: ${range.en}.${shifted ? where.en : ""}`,
+        `Część posortowana przed tym przebiegiem: ${range.pl}.${shifted ? where.pl : ""}${notFinal.pl}`,
+        `The sorted part before this pass: ${range.en}.${shifted ? where.en : ""}${notFinal.en}`,
     );
 }
 
-export const describeCounts = (step) =>
-    both(`Dotąd porównań: ${step.comparisons}, przesunięć: ${step.moves}.`, `So far, comparisons: ${step.comparisons}, moves: ${step.moves}.`);
+export function describeCounts(step) {
+    const comparisons = counted.comparisons(step.comparisons);
+    const moves = counted.moves(step.moves);
+    return both(`Do tej pory: ${comparisons.pl}, ${moves.pl}.`, `So far: ${comparisons.en}, ${moves.en}.`);
+}
+
+// What the counts count, said once beside them and in the figure's intro.
+export const whatIsCounted = (code) =>
+    both(
+        `Liczone są porównania klucza z elementem tablicy (${code.comparison}), a nie sprawdzenia warunku ${code.bound}.`,
+        `What is counted is each comparison of the key with an element of the array (${code.comparison}), not the tests of ${code.bound}.`,
+    );
 
 export const describeTotals = (walk) => ({
     comparisons: both(`Liczba porównań: ${walk.comparisons}`, `Comparisons: ${walk.comparisons}`),
@@ -129,66 +199,93 @@ export const describeTotals = (walk) => ({
 
 // What the view says where there is no step: a single number.
 export const noSteps = both(
-    "Jedna liczba jest już posortowana: funkcja nie ma czego porównać, więc nie odczytuje ani nie zapisuje tablicy.",
-    "One number is sorted already: the function has nothing to compare, so it neither reads nor writes the array.",
+    "Tablica z jedną liczbą jest już posortowana: funkcja nie ma czego z czym porównać, więc nie odczytuje ani nie zapisuje tablicy.",
+    "An array of one number is sorted already: the function has nothing to compare with anything, so it neither reads nor writes the array.",
 );
+
+export const noPasses = both("Brak przebiegów: tablica z jedną liczbą jest już posortowana.", "No passes: an array of one number is sorted already.");
+
+// The step slider's value as it is read out.
+export const describeSlider = (number, count) =>
+    count === 0 ? both("brak kroków", "no steps") : both(`Krok ${number} z ${count}`, `Step ${number} of ${count}`);
 
 // "Sprawdź się": the question at a pass's key read.
 export const question = (pass) =>
-    both(`Na którą pozycję zostanie wstawiony klucz ${pass.key}?`, `At which position will the key ${pass.key} be inserted?`);
+    both(`Na którą pozycję zostanie wstawiony klucz ${shown(pass.key)}?`, `At which position will the key ${shown(pass.key)} be inserted?`);
 
-// The Polish noun for a count of elements: 2–4 "elementy" (but not 12–14),
-// else "elementów".
-function elements(count) {
-    const last = count % 10;
-    const tens = count % 100;
-    return last >= 2 && last <= 4 && (tens < 12 || tens > 14) ? "elementy" : "elementów";
+// "Elementy 9 i 7", "Elementy 9, 8, 7, 6, 5, … (razem 7 elementów)".
+function listed(values) {
+    const first = values.slice(0, 5).map(shown);
+    if (values.length > 5) {
+        const all = counted.elements(values.length);
+        return both(`Elementy ${first.join(", ")}, … (razem ${all.pl})`, `The elements ${first.join(", ")}, … (${all.en} in all)`);
+    }
+    const joined = (and) => (first.length === 1 ? first[0] : `${first.slice(0, -1).join(", ")} ${and} ${first.at(-1)}`);
+    return first.length === 1 ? both(`Element ${first[0]}`, `The element ${first[0]}`) : both(`Elementy ${joined("i")}`, `The elements ${joined("and")}`);
 }
 
 // Why the key of a pass goes where it goes, from its comparisons in the
 // trace: the elements that moved, then what stopped the scan.
 function reason(pass) {
     const moved = pass.comparisons.filter((each) => each.moves);
-    const listed = moved.slice(0, 5).map((each) => `${each.value} ${symbol(each.value, pass.key)} ${pass.key}`).join(", ");
-    const more = moved.length > 5 ? both(`, … (razem ${moved.length} ${elements(moved.length)})`, `, … (${moved.length} elements in all)`) : both("", "");
+    const key = shown(pass.key);
     let first = both("Żaden element nie jest przesuwany", "No element is moved");
     if (moved.length > 0) {
-        first = moved.length === 1
-            ? both(`${listed}, więc przesuwa się o jedną pozycję w prawo`, `${listed}, so it moves one position to the right`)
-            : both(`${listed}${more.pl}, więc przesuwają się o jedną pozycję w prawo`, `${listed}${more.en}, so they move one position to the right`);
+        const signs = new Set(moved.map((each) => symbol(each.value, pass.key)));
+        const formulas = moved.length <= 5 ? ` (${moved.map((each) => relation(each.value, pass.key)).join(", ")})` : "";
+        const one = moved.length === 1;
+        let how = one ? both(`jest większy od klucza ${key}`, `is greater than the key ${key}`) : both(`są większe od klucza ${key}`, `are greater than the key ${key}`);
+        if (signs.size === 1 && signs.has("=")) {
+            how = one ? both(`jest równy kluczowi ${key}`, `equals the key ${key}`) : both(`są równe kluczowi ${key}`, `equal the key ${key}`);
+        } else if (signs.size > 1 || !signs.has(">")) {
+            how = one ? both(`nie jest mniejszy od klucza ${key}`, `is not less than the key ${key}`) : both(`nie są mniejsze od klucza ${key}`, `are not less than the key ${key}`);
+        }
+        const elements = listed(moved.map((each) => each.value));
+        first = one
+            ? both(`${elements.pl} ${how.pl}${formulas}, więc przesuwa się o jedną pozycję w prawo`, `${elements.en} ${how.en}${formulas}, so it moves one position to the right`)
+            : both(`${elements.pl} ${how.pl}${formulas}, więc przesuwają się o jedną pozycję w prawo`, `${elements.en} ${how.en}${formulas}, so they move one position to the right`);
     }
     const stopper = pass.comparisons.find((each) => !each.moves);
-    const stop =
-        stopper === undefined
-            ? both("skanowanie dochodzi do początku tablicy", "the scan reaches the start of the array")
-            : both(
-                  `${stopper.value} ${symbol(stopper.value, pass.key)} ${pass.key}, więc element ${stopper.value} na pozycji ${stopper.index} zostaje na miejscu i kończy skanowanie`,
-                  `${stopper.value} ${symbol(stopper.value, pass.key)} ${pass.key}, so the element ${stopper.value} at position ${stopper.index} stays and ends the scan`,
-              );
+    let stop = both("skanowanie dochodzi do początku tablicy", "the scan reaches the start of the array");
+    if (stopper !== undefined) {
+        const how = compared(stopper.value, pass.key, true);
+        stop = both(
+            `element ${shown(stopper.value)} na pozycji ${stopper.index} ${how.pl}, więc zostaje na miejscu i kończy skanowanie`,
+            `the element ${shown(stopper.value)} at position ${stopper.index} ${how.en}, so it stays and ends the scan`,
+        );
+    }
     return both(`${first.pl}; ${stop.pl}.`, `${first.en}; ${stop.en}.`);
 }
 
-// The judgement of an answer: right when it is where the trace stores the key.
-export function judge(pass, answer) {
-    const right = answer === pass.storedAt;
+// The explanation of an answer to "Sprawdź się": right where the trace
+// stores the key.
+export function describeAnswer(pass, answer) {
     const why = reason(pass);
-    if (right) {
-        return {
-            right,
-            ...both(
-                `Dobrze: klucz ${pass.key} zostanie wstawiony na pozycję ${pass.storedAt}. ${why.pl}`,
-                `Right: the key ${pass.key} will be inserted at position ${pass.storedAt}. ${why.en}`,
-            ),
-        };
+    const key = shown(pass.key);
+    if (answer === pass.storedAt) {
+        return both(
+            `Dobrze: klucz ${key} zostanie wstawiony na pozycję ${pass.storedAt}. ${why.pl}`,
+            `Right: the key ${key} will be inserted at position ${pass.storedAt}. ${why.en}`,
+        );
     }
-    return {
-        right,
-        ...both(
-            `Nie: klucz ${pass.key} zostanie wstawiony na pozycję ${pass.storedAt}, nie na pozycję ${answer}. ${why.pl}`,
-            `No: the key ${pass.key} will be inserted at position ${pass.storedAt}, not at position ${answer}. ${why.en}`,
-        ),
-    };
+    return both(
+        `Źle: klucz ${key} zostanie wstawiony na pozycję ${pass.storedAt}, nie na pozycję ${answer}. ${why.pl}`,
+        `Wrong: the key ${key} will be inserted at position ${pass.storedAt}, not at position ${answer}. ${why.en}`,
+    );
 }
 
 export const describeScore = (score) =>
     both(`Trafione: ${score.right} z ${score.asked}`, `Correct: ${score.right} of ${score.asked}`);
+
+// How the work grows from n = 50 to n = 100, read from the figure's counts
+// for the reversed input: the ratio in words, to the nearest whole.
+const times = ["", "", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć", "dziesięć"];
+const timesEnglish = ["", "", "twice", "three times", "four times", "five times", "six times", "seven times", "eight times", "nine times", "ten times"];
+export function describeDoubling(atHalf, atWhole, half, whole) {
+    const ratio = Math.round(atWhole / atHalf);
+    const work = ratio >= 2 && ratio <= 10 ? both(`około ${times[ratio]} razy więcej pracy`, `about ${timesEnglish[ratio]} the work`) : both(`${ratio} razy więcej pracy`, `${ratio} times the work`);
+    return both(
+        `W odwrotnej kolejności: n = ${half}: ${counted.comparisons(atHalf).pl}; n = ${whole}: ${atWhole} — dwa razy więcej liczb, ${work.pl}.`,
+        `Reversed: n = ${half}: ${counted.comparisons(atHalf).en}; n = ${whole}: ${atWhole}: twice the numbers, ${work.en}.`,
+    );
+}

@@ -1,168 +1,67 @@
 // The view "Jak działa sortowanie / How the sort works": the program's own
 // sort routine run on the learner's numbers (src/routine.js), its steps one
-// at a time (src/step-view.js draws them) with play, the keys and
-// "Sprawdź się" (src/quiz.js), its passes in a table with the totals, and
-// how its work grows (src/growth.js). The numbers shown are kept in the
-// address (#liczby=5_3_8_1), so that a link opens them.
+// at a time (src/step-view.js draws them, src/step-controls.js moves through
+// them), "Sprawdź się" (src/quiz.js, src/quiz-view.js), its passes in a
+// table (src/pass-table.js), how its work grows (src/growth.js), and the
+// learner's own sort, "Posortuj sam" (src/exercise-view.js). What the page
+// shows is kept in its address (src/address.js), so that a link opens it.
 //
 // Everything that belongs to the numbers shown lives in one object, made
 // afresh for each: the walk-through, the memory at the current step, and
-// the quiz. Settings that the learner chose (the speed, the quiz switch) and
+// the quiz. Settings that the learner chose (the speed, the switches) and
 // playing outlive it.
+import { readAddress, writeAddress } from "./address.js";
 import { bilingual } from "./bilingual.js";
-import { countGrowth, drawGrowth } from "./growth.js";
-import { numbersRule, readNumbers } from "./numbers.js";
-import { answer, newQuiz, questionAt, reachable, score, setQuiz } from "./quiz.js";
+import { countGrowth, drawGrowth, writeIntro } from "./growth.js";
+import { numbersRule, randomNumbers, readNumbers } from "./numbers.js";
+import { showPasses } from "./pass-table.js";
+import { newQuiz, questionAt, reachable, score, setQuiz } from "./quiz.js";
+import { createQuizView } from "./quiz-view.js";
 import { fetchRoutine } from "./routine.js";
-import { describeScore, describeTotals, question } from "./sentences.js";
-import { createStepView, showSource } from "./step-view.js";
+import { describeScore, shown, whatIsCounted } from "./sentences.js";
+import { showSource } from "./source-view.js";
+import { createStepControls } from "./step-controls.js";
+import { createStepView } from "./step-view.js";
 import { memoryAt, passStart, startingMemory, walkThrough } from "./walkthrough.js";
 
 const byId = (id) => document.getElementById(id);
 const numbersField = byId("numbers");
 const numbersError = byId("numbers-error");
-const stepper = byId("stepper");
-const slider = byId("step-slider");
-const playButton = byId("play");
 const quizSwitch = byId("quiz-switch");
-const stepText = byId("step-text");
-const controls = {
-    first: byId("step-first"),
-    passBack: byId("pass-back"),
-    back: byId("step-back"),
-    next: byId("step-next"),
-    passNext: byId("pass-next"),
-    last: byId("step-last"),
-};
+const classroomSwitch = byId("classroom-switch");
 const shownDefault = "9 7 5 2";
-const hashKey = "liczby";
+const classroomView = "klasa";
 
-// The numbers that the address carries, as typed text, or null.
-function numbersInAddress() {
-    const match = location.hash.match(new RegExp(`^#${hashKey}=(.*)$`));
-    if (match === null) {
-        return null;
+// Each element that names the routine or one of its variables (data-code:
+// routine, key, insertion, scan, bound, comparison) says the name as the
+// routine's source has it.
+function nameFromSource(code) {
+    for (const named of document.querySelectorAll("[data-code]")) {
+        named.textContent = code[named.dataset.code];
     }
-    let text = match[1];
-    try {
-        text = decodeURIComponent(text);
-    } catch {
-        // Not percent-encoded as an address should be: taken as it stands.
-    }
-    return text.replaceAll("_", " ");
-}
-
-function keepInAddress(numbers) {
-    history.replaceState(history.state, "", `#${hashKey}=${numbers.join("_")}`);
-}
-
-function rowsOfPasses(walk, goToPass) {
-    const join = (values) => values.join(", ");
-    const rows = walk.passes.map((pass) => {
-        const row = document.createElement("tr");
-        const first = document.createElement("td");
-        const button = document.createElement("button");
-        button.type = "button";
-        button.className = "pass-button";
-        const hidden = document.createElement("span");
-        hidden.className = "visually-hidden";
-        hidden.textContent = ": pokaż jego kroki / show its steps";
-        button.append(String(pass.number), hidden);
-        button.addEventListener("click", () => goToPass(pass));
-        first.append(button);
-        row.append(first);
-        for (const text of [String(pass.key), pass.moved.length === 0 ? "—" : join(pass.moved), join(pass.after)]) {
-            const cell = document.createElement("td");
-            cell.textContent = text;
-            row.append(cell);
-        }
-        return row;
-    });
-    if (rows.length === 0) {
-        const row = document.createElement("tr");
-        const cell = document.createElement("td");
-        cell.colSpan = 4;
-        bilingual(cell, "Brak przebiegów: jedna liczba jest już posortowana.", "No passes: one number is sorted already.");
-        row.append(cell);
-        rows.push(row);
-    }
-    byId("passes").tBodies[0].replaceChildren(...rows);
-    const totals = describeTotals(walk);
-    bilingual(byId("total-comparisons"), totals.comparisons.pl, `/ ${totals.comparisons.en}`);
-    bilingual(byId("total-moves"), totals.moves.pl, `/ ${totals.moves.en}`);
 }
 
 // Loads the routine and its map, shows the numbers that the address or the
 // field holds, and takes the learner's own from then on.
 export async function startView(moduleUrl, mapUrl) {
     const routine = await fetchRoutine(moduleUrl, mapUrl);
+    const code = routine.map.code;
+    nameFromSource(code);
     bilingual(byId("numbers-rule"), numbersRule.pl, numbersRule.en);
-    const sourceLines = showSource(routine.map);
-    let state = null; // the numbers shown: { walk, memory, quiz, asking, view }
-    let timer = null; // while playing
+    const counted = whatIsCounted(code);
+    bilingual(byId("counts-note"), counted.pl, counted.en);
+    writeIntro(code);
+    const sourceLines = showSource(byId("source-lines"), routine.map);
+    let state = null; // the numbers shown: { walk, memory, quiz, view }
+    let kept = null; // the numbers that the address carries, or null
 
-    function drawScore() {
-        const shown = score(state.quiz);
-        const text = describeScore(shown);
-        if (quizSwitch.checked) {
-            bilingual(byId("score"), text.pl, text.en);
-        } else {
-            byId("score").replaceChildren();
-        }
-    }
+    const quizView = createQuizView(() => {
+        drawScore();
+        draw();
+    }, byId("step-next"));
 
-    // The question of the key read where the view waits, made once for it.
-    function drawQuestion() {
-        const pass = questionAt(state.walk, state.quiz, state.memory.step);
-        const fieldset = byId("question");
-        fieldset.hidden = pass === null;
-        if (pass === null || pass === state.asking) {
-            return;
-        }
-        state.asking = pass;
-        byId("feedback").replaceChildren();
-        const asked = question(pass);
-        bilingual(byId("question-text"), asked.pl, asked.en);
-        const buttons = Array.from({ length: pass.position + 1 }, (_, position) => {
-            const button = document.createElement("button");
-            button.type = "button";
-            button.textContent = `pozycja ${position}`;
-            button.addEventListener("click", () => {
-                const judgement = answer(state.quiz, pass, position);
-                bilingual(byId("feedback"), judgement.pl, judgement.en);
-                byId("feedback").classList.toggle("wrong", !judgement.right);
-                drawScore();
-                draw();
-                controls.next.focus();
-            });
-            return button;
-        });
-        byId("answers").replaceChildren(...buttons);
-    }
-
-    // Draws the current step; the controls first, so that the step view's
-    // reads of the layout, last, are the step's only layout.
-    function draw() {
-        const steps = state.walk.steps;
-        const current = state.memory.step;
-        const atStart = current <= 0;
-        const held = reachable(state.walk, state.quiz, current, current + 1) === current;
-        const atEnd = current >= steps.length - 1 || held;
-        for (const [name, button] of Object.entries(controls)) {
-            const backwards = name === "first" || name === "back" || name === "passBack";
-            button.setAttribute("aria-disabled", String(backwards ? atStart : atEnd));
-        }
-        playButton.setAttribute("aria-disabled", String(current >= steps.length - 1));
-        slider.max = String(Math.max(steps.length, 1));
-        slider.value = String(current + 1);
-        slider.disabled = steps.length <= 1;
-        slider.setAttribute("aria-valuetext", steps.length === 0 ? "0 z 0 / 0 of 0" : `Krok ${current + 1} z ${steps.length} / Step ${current + 1} of ${steps.length}`);
-        drawQuestion();
-        state.view.draw(steps[current], state.memory);
-    }
-
-    // Goes to step target, or as far towards it as the quiz lets; where
-    // there is no step, it draws that there is none.
+    // Shows the step that a move from the current one towards target
+    // reaches.
     function goTo(target) {
         const steps = state.walk.steps;
         const clamped = Math.min(Math.max(target, 0), steps.length - 1);
@@ -170,62 +69,124 @@ export async function startView(moduleUrl, mapUrl) {
         state.memory = memoryAt(state.walk, state.memory, reached);
         draw();
     }
+    // The learner's move, which the address keeps.
+    function moveTo(target) {
+        goTo(target);
+        stepMoved = true;
+        keepAddress();
+    }
 
-    // Playing steps on at the chosen speed, waits at a question, and stops
-    // at the last step; the live region stays silent meanwhile, and says
-    // the step where it stops.
-    function setPlaying(playing) {
-        clearTimeout(timer);
-        timer = null;
-        bilingual(playButton, playing ? "Pauza" : "Odtwórz", playing ? "/ Pause" : "/ Play");
-        playButton.setAttribute("aria-pressed", String(playing));
-        const wasSilent = stepText.getAttribute("aria-live") === "off";
-        stepText.setAttribute("aria-live", playing ? "off" : "polite");
-        if (playing) {
-            timer = setTimeout(tick, Number(byId("speed").value));
-        } else if (wasSilent) {
-            draw();
+    const controls = createStepControls({
+        count: () => state.walk.steps.length,
+        current: () => state.memory.step,
+        held: () => questionAt(state.walk, state.quiz, state.memory.step) !== null,
+        passStep: (direction) => {
+            const step = state.memory.step;
+            const start = passStart(state.walk, step + 1, -1);
+            return direction < 0 ? passStart(state.walk, start, -1) : passStart(state.walk, step, 1);
+        },
+        goTo: moveTo,
+        redraw: () => draw(),
+        classroom: () => classroomSwitch.checked,
+    });
+
+    // Draws the current step; the controls and the quiz first, so that the
+    // step view's reads of the layout, last, are the step's only layout.
+    function draw() {
+        controls.draw();
+        quizView.draw(state.walk, state.quiz, state.memory.step);
+        state.view.draw(state.walk.steps[state.memory.step], state.memory);
+    }
+
+    function drawScore() {
+        const text = describeScore(score(state.quiz));
+        if (quizSwitch.checked) {
+            bilingual(byId("score"), text.pl, text.en);
+        } else {
+            byId("score").replaceChildren();
         }
     }
-    function tick() {
-        const last = state.walk.steps.length - 1;
-        if (state.memory.step < last) {
-            goTo(state.memory.step + 1);
-        }
-        setPlaying(state.memory.step < last);
-    }
-    const playing = () => timer !== null;
 
-    function show(numbers) {
-        setPlaying(false);
+    // The address keeps the numbers that the learner chose, the step once
+    // the learner has moved, and the classroom view; written a moment after
+    // the last change, so that a held key or playing writes it once.
+    let addressTimer = null;
+    let stepMoved = false;
+    function keepAddress(now = false) {
+        clearTimeout(addressTimer);
+        const write = () =>
+            writeAddress({
+                numbers: kept,
+                step: stepMoved && state.walk.steps.length > 0 ? state.memory.step + 1 : null,
+                view: classroomSwitch.checked ? classroomView : null,
+            });
+        if (now) {
+            write();
+        } else {
+            addressTimer = setTimeout(write, 250);
+        }
+    }
+
+    // The figure of how the work grows is counted when it first comes into
+    // view, after everything above it is ready, or when the page is printed.
+    let showPoint = null;
+    let ownPoint = null;
+    const figure = {
+        draw() {
+            if (showPoint === null) {
+                showPoint = drawGrowth(countGrowth(routine.count));
+                showPoint(ownPoint);
+            }
+        },
+        showOwn(point) {
+            ownPoint = point;
+            showPoint?.(point);
+        },
+    };
+    const observer = new IntersectionObserver((entries) => {
+        if (entries.some((entry) => entry.isIntersecting)) {
+            observer.disconnect();
+            figure.draw();
+        }
+    }, { rootMargin: "200px" });
+    observer.observe(byId("growth"));
+
+    // Shows numbers, at step (from 0) or as near it as the view lets.
+    function show(numbers, step = 0) {
+        controls.stop();
         const walk = walkThrough(routine.trace(numbers));
-        state = { walk, memory: startingMemory(numbers), quiz: newQuiz(), asking: null, view: createStepView(walk, sourceLines) };
+        state = { walk, memory: startingMemory(numbers), quiz: newQuiz(), view: createStepView(walk, sourceLines) };
         setQuiz(walk, state.quiz, quizSwitch.checked, 0);
-        byId("feedback").replaceChildren();
-        rowsOfPasses(walk, (pass) => {
-            setPlaying(false);
-            goTo(pass.keyStep);
-            stepper.scrollIntoView({ block: "nearest" });
+        quizView.reset();
+        showPasses(walk, (pass) => {
+            controls.stop();
+            moveTo(pass.keyStep);
+            byId("stepper").scrollIntoView({ block: "nearest" });
         });
         drawScore();
-        goTo(0);
-        showOwnPoint({ n: numbers.length, comparisons: walk.comparisons, moves: walk.moves });
+        goTo(step);
+        figure.showOwn({ n: numbers.length, comparisons: walk.comparisons, moves: walk.moves });
     }
 
-    // Shows the numbers of text, or says what is wrong with them and keeps
-    // the view; returns whether they were shown.
-    function showTyped(text, keep) {
+    // Shows the numbers of text, or says what is wrong with them, and which
+    // numbers the view still shows; returns whether they were shown.
+    function showTyped(text, keep, step = 0) {
         const read = readNumbers(text);
         if (read.error !== undefined) {
             bilingual(numbersError, read.error.pl, read.error.en);
             numbersField.setAttribute("aria-invalid", "true");
+            const still = state === null ? shownDefault : state.walk.numbers.map(shown).join(" ");
+            bilingual(byId("numbers-shown"), `Poniżej nadal pokazane są liczby: ${still}.`, `Below, the numbers shown are still: ${still}.`);
             return false;
         }
         numbersError.replaceChildren();
+        byId("numbers-shown").replaceChildren();
         numbersField.removeAttribute("aria-invalid");
-        show(read.numbers);
+        show(read.numbers, step);
         if (keep) {
-            keepInAddress(read.numbers);
+            kept = read.numbers;
+            stepMoved = false;
+            keepAddress(true);
         }
         return true;
     }
@@ -240,87 +201,49 @@ export async function startView(moduleUrl, mapUrl) {
             showTyped(numbersField.value, true);
         });
     }
-    byId("random-example").addEventListener("click", () => {
-        const count = 8 + Math.floor(Math.random() * 5);
-        numbersField.value = Array.from({ length: count }, () => 1 + Math.floor(Math.random() * 99)).join(" ");
+    // New numbers for the whole page: the field, the link and the view.
+    function showRandom(fewest, most) {
+        numbersField.value = randomNumbers(fewest, most).join(" ");
         showTyped(numbersField.value, true);
-    });
-
-    const moves = {
-        first: () => 0,
-        passBack: () => passStart(state.walk, state.memory.step, -1),
-        back: () => state.memory.step - 1,
-        next: () => state.memory.step + 1,
-        passNext: () => passStart(state.walk, state.memory.step, 1),
-        last: () => Infinity,
-    };
-    for (const [name, button] of Object.entries(controls)) {
-        button.addEventListener("click", () => {
-            setPlaying(false);
-            goTo(moves[name]());
-        });
     }
-    playButton.addEventListener("click", () => {
-        if (playing()) {
-            setPlaying(false);
-        } else if (state.memory.step < state.walk.steps.length - 1) {
-            setPlaying(true);
-        }
-    });
-    slider.addEventListener("input", () => {
-        setPlaying(false);
-        goTo(Number(slider.value) - 1);
-    });
+    byId("random-example").addEventListener("click", () => showRandom(8, 12));
+
     quizSwitch.addEventListener("change", () => {
         setQuiz(state.walk, state.quiz, quizSwitch.checked, state.memory.step);
-        state.asking = null;
-        byId("feedback").replaceChildren();
+        quizView.reset();
         drawScore();
         draw();
     });
-    // The arrow keys step, Home and End go to the ends, within the step view
-    // but for the controls that keep those keys for themselves.
-    const keyMoves = { ArrowLeft: "back", ArrowRight: "next", Home: "first", End: "last" };
-    stepper.addEventListener("keydown", (event) => {
-        const name = keyMoves[event.key];
-        if (name === undefined || event.altKey || event.ctrlKey || event.metaKey || event.target.matches("select, input")) {
-            return;
+    function setClassroom(on) {
+        classroomSwitch.checked = on;
+        document.body.classList.toggle("classroom", on);
+        if (state !== null) {
+            draw();
         }
-        event.preventDefault();
-        controls[name].click();
+    }
+    classroomSwitch.addEventListener("change", () => {
+        setClassroom(classroomSwitch.checked);
+        keepAddress(true);
     });
 
-    // The figure of how the work grows is counted when it first comes into
-    // view, after everything above it is ready.
-    let showPoint = null;
-    let ownPoint = null;
-    function showOwnPoint(point) {
-        ownPoint = point;
-        showPoint?.(point);
-    }
-    new IntersectionObserver((entries, observer) => {
-        if (entries.some((entry) => entry.isIntersecting)) {
-            observer.disconnect();
-            showPoint = drawGrowth(countGrowth(routine.count));
-            showPoint(ownPoint);
+    // What the address carries; bad numbers in it go into the field as typed
+    // ones do, and the view then shows the program's own.
+    function showAddress() {
+        const address = readAddress(location.hash);
+        const step = address.step === null ? 0 : address.step - 1;
+        setClassroom(address.view === classroomView);
+        if (address.numbers !== null) {
+            numbersField.value = address.numbers;
         }
-    }, { rootMargin: "200px" }).observe(byId("growth"));
-
-    // A link's numbers, bad ones too, go into the field as typed ones do;
-    // where they cannot be shown, the view shows the program's own.
-    const linked = numbersInAddress();
-    if (linked !== null) {
-        numbersField.value = linked;
-    }
-    if (linked === null || !showTyped(linked, false)) {
-        show(readNumbers(shownDefault).numbers);
-    }
-    window.addEventListener("hashchange", () => {
-        const text = numbersInAddress();
-        if (text !== null) {
-            numbersField.value = text;
-            showTyped(text, false);
+        if (address.numbers === null || !showTyped(address.numbers, false, step)) {
+            show(readNumbers(shownDefault).numbers, step);
         }
-    });
+        if (address.numbers !== null && numbersError.textContent === "") {
+            kept = state.walk.numbers;
+        }
+        stepMoved = address.step !== null;
+    }
+    showAddress();
+    window.addEventListener("hashchange", showAddress);
     byId("how").hidden = false;
 }

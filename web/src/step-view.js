@@ -1,10 +1,11 @@
 // Draws one step of the walk-through (src/walkthrough.js) in the view "Jak
 // działa sortowanie": the array as it stands in memory, each element's
 // marks, the routine's variables, the sorted part, the step's sentence with
-// its number and line, the counts so far, and the source line marked. It
+// its number and lines, the counts so far, and the source lines marked. It
 // keeps nothing of the walk: the view hands it the step and the memory.
 import { bilingual, english } from "./bilingual.js";
-import { describeCounts, describeSorted, describeStep, noSteps } from "./sentences.js";
+import { describeCounts, describeLines, describeSorted, describeStep, noSteps, shown } from "./sentences.js";
+import { markLines, scrollToMarked } from "./source-view.js";
 import { sortedPositions } from "./walkthrough.js";
 
 const byId = (id) => document.getElementById(id);
@@ -20,24 +21,6 @@ function element(tag, className, text) {
     return made;
 }
 
-// The routine's text with the file's line numbers, each line's continuation
-// hanging under its own start; returns a line's number → its element.
-export function showSource(map) {
-    const lines = new Map();
-    const rows = map.lines.map((text, offset) => {
-        const number = map.firstLine + offset;
-        const row = element("span", "source-line");
-        const indent = text.length - text.trimStart().length;
-        const code = element("span", "line-text", text.trimStart());
-        code.style.setProperty("--indent", String(indent));
-        row.append(element("span", "line-pointer"), element("span", "line-number", String(number)), code);
-        lines.set(number, row);
-        return row;
-    });
-    byId("source-lines").replaceChildren(...rows);
-    return lines;
-}
-
 // The cells of an array of count elements, and a slot before position 0
 // where pozycjaSkanowania stands when it is -1.
 function makeCells(count) {
@@ -49,8 +32,8 @@ function makeCells(count) {
         const value = element("span", "cell-value");
         const marks = element("span", "cell-marks");
         const spoken = element("span", "visually-hidden");
-        for (const shown of [value, marks]) {
-            shown.setAttribute("aria-hidden", "true");
+        for (const part of [value, marks]) {
+            part.setAttribute("aria-hidden", "true");
         }
         const position = element("span", "cell-index", String(index));
         position.setAttribute("aria-hidden", "true");
@@ -62,7 +45,9 @@ function makeCells(count) {
     return { slot, cells };
 }
 
+// sourceLines is the step view's source panel (source-view.js's showSource).
 export function createStepView(walk, sourceLines) {
+    const code = walk.code;
     const frame = document.querySelector(".cells-frame");
     frame.querySelector(".cell.outside")?.remove();
     const { slot, cells } = makeCells(walk.numbers.length);
@@ -73,50 +58,11 @@ export function createStepView(walk, sourceLines) {
     // A value, with its first position beside it where equal values must be
     // told apart.
     function valueNodes(value, origin) {
-        const nodes = [String(value)];
+        const nodes = [shown(value)];
         if (repeated.has(value) && origin !== null) {
             nodes.push(element("sub", "", String(origin)));
         }
         return nodes;
-    }
-
-    // Marks the lines of the step's statement (first and last; none where
-    // null) alone, whichever a view before marked.
-    function markLines(range) {
-        for (const line of sourceLines.values()) {
-            line.classList.remove("marked");
-            line.querySelector("mark")?.replaceWith(line.querySelector("mark").textContent);
-        }
-        const marked = [];
-        if (range === null) {
-            return marked;
-        }
-        for (let number = range[0]; number <= range[1]; number++) {
-            const line = sourceLines.get(number);
-            if (line !== undefined) {
-                line.classList.add("marked");
-                const text = line.querySelector(".line-text");
-                text.replaceChildren(element("mark", "", text.textContent));
-                marked.push(line);
-            }
-        }
-        return marked;
-    }
-
-    // The source's own frame scrolls to the marked lines where it is too
-    // short to show them whole (a phone); the page itself never moves. Read
-    // once everything is drawn, so that the step costs one layout.
-    function scrollSource(marked) {
-        if (marked.length === 0) {
-            return;
-        }
-        const box = byId("source-frame");
-        const top = marked[0].getBoundingClientRect().top;
-        const bottom = marked.at(-1).getBoundingClientRect().bottom;
-        const shown = box.getBoundingClientRect();
-        if (top < shown.top || bottom > shown.bottom) {
-            box.scrollTop += top - shown.top - (shown.height - (bottom - top)) / 2;
-        }
     }
 
     function drawVariables(step) {
@@ -139,18 +85,18 @@ export function createStepView(walk, sourceLines) {
                 note.append(english("/ not set yet"));
                 box.append(note);
             } else {
-                box.append(` = ${value}`);
+                box.append(` = ${shown(value)}`);
             }
             return box;
         };
-        const key = variable("key-variable", "", "klucz", klucz);
+        const key = variable("key-variable", "", code.key, klucz);
         if (repeated.has(klucz)) {
             key.append(element("span", "origin", ` (z pozycji ${step.key.origin}`), english(` / from position ${step.key.origin}`), ")");
         }
         target.replaceChildren(
             key,
-            variable("insertion-variable", "▲", "pozycjaWstawiania", pozycjaWstawiania),
-            variable("scan-variable", "●", "pozycjaSkanowania", pozycjaSkanowania),
+            variable("insertion-variable", "▲", code.insertion, pozycjaWstawiania),
+            variable("scan-variable", "●", code.scan, pozycjaSkanowania),
         );
     }
 
@@ -169,11 +115,11 @@ export function createStepView(walk, sourceLines) {
             const written = touched && step.write !== null;
             // A cell is drawn again only where something of it changed, a
             // few of a hundred at a step.
-            const shown = `${value} ${origin} ${insertion} ${scanned} ${touched} ${inSorted} ${written}`;
-            if (cell.shown === shown) {
+            const drawn = `${value} ${origin} ${insertion} ${scanned} ${touched} ${inSorted} ${written}`;
+            if (cell.drawn === drawn) {
                 return;
             }
-            cell.shown = shown;
+            cell.drawn = drawn;
             cell.value.replaceChildren(...valueNodes(value, origin));
             cell.item.classList.toggle("insertion", insertion);
             cell.item.classList.toggle("scan", scanned);
@@ -185,7 +131,7 @@ export function createStepView(walk, sourceLines) {
                 cell.item.removeAttribute("aria-current");
             }
             cell.marks.textContent = (insertion ? "▲" : "") + (scanned ? "●" : "") + (touched ? "◆" : "");
-            const said = [`pozycja ${index}: ${value}`];
+            const said = [`pozycja ${index}: element ${shown(value)}`];
             if (repeated.has(value) && origin !== null) {
                 said.push(`z pozycji ${origin}`);
             }
@@ -193,10 +139,10 @@ export function createStepView(walk, sourceLines) {
                 said.push("w części posortowanej");
             }
             if (insertion) {
-                said.push("pozycjaWstawiania");
+                said.push(code.insertion);
             }
             if (scanned) {
-                said.push("pozycjaSkanowania");
+                said.push(code.scan);
             }
             if (touched) {
                 said.push(written ? "zapisany w tym kroku" : "odczytany w tym kroku");
@@ -227,22 +173,23 @@ export function createStepView(walk, sourceLines) {
             bilingual(byId("step-text"), noSteps.pl, noSteps.en);
             byId("sorted-part").replaceChildren();
             byId("step-counts").replaceChildren();
-            markLines(null);
+            markLines(sourceLines, null);
             return;
         }
-        const sentence = describeStep(step);
+        const sentence = describeStep(step, code);
         const number = memory.step + 1;
         const count = walk.steps.length;
-        const where = element("strong", "", `Krok ${number} z ${count}, wiersz ${step.line}.`);
-        const whereEnglish = english(`Step ${number} of ${count}, line ${step.line}. ${sentence.en}`);
+        const lines = describeLines(step.lines);
+        const where = element("strong", "", `Krok ${number} z ${count}, ${lines.pl}.`);
+        const whereEnglish = english(`Step ${number} of ${count}, ${lines.en}. ${sentence.en}`);
         byId("step-text").replaceChildren(where, ` ${sentence.pl} `, whereEnglish);
         const sorted = describeSorted(step, walk.numbers.length);
         bilingual(byId("sorted-part"), sorted.pl, sorted.en);
         const counts = describeCounts(step);
         bilingual(byId("step-counts"), counts.pl, counts.en);
-        const marked = markLines(step.lines);
+        const marked = markLines(sourceLines, step.lines);
         bringIntoView(step);
-        scrollSource(marked);
+        scrollToMarked(byId("source-frame"), marked);
     }
 
     return { draw };

@@ -3,12 +3,15 @@
 // there is no sort of its own. Runs in the browser and in Node.js alike.
 //
 // A walk-through has one row for each pass (the key's position and value,
-// the elements moved one position to the right, the array after the pass),
+// the elements moved one position to the right, the array after the pass,
+// each value with the position where its element stood at the start),
 // the totals, and the steps: each read or write of the array, and, where a
 // pass's scan ran off the start of the array, the loop's end between its
 // last move and the key's store. The routine keeps its loop there without
 // touching memory, so that step is inferred: the key stored at position 0
-// means that pozycjaSkanowania fell to -1.
+// means that pozycjaSkanowania fell to -1. A move's step covers the lowering
+// of pozycjaSkanowania that follows it too, which touches no memory: its
+// lines are both statements', where the trace's code names that line.
 
 // The routine's variables at a step, as it defines them: klucz is the value
 // that the key read returned, pozycjaWstawiania the pass's key position,
@@ -68,7 +71,9 @@ export function sortedPositions(step) {
     return Array.from({ length: position + 1 }, (_, index) => index).filter((index) => index !== gap);
 }
 
-export function walkThrough({ numbers, accesses }) {
+// trace is routine.js's: { numbers, accesses, code }, code being the
+// routine's words from its map (absent from traces written by hand).
+export function walkThrough({ numbers, accesses, code = null }) {
     const memory = startingMemory(numbers);
     const passes = [];
     const steps = [];
@@ -79,22 +84,32 @@ export function walkThrough({ numbers, accesses }) {
     let comparisons = 0;
     let moves = 0;
 
-    // Each step with the same fields, in the same order; where is the
-    // access, or the statement, that gives its line and lines.
-    function addStep(kind, where, index, value, write, variablesThen, sorted, ends = false, from = null) {
+    // Each step with the same fields, in the same order: kind; where, the
+    // access or the statement that gives its line and lines; the element
+    // touched (index, value: null at a loop's end); the write, if any; the
+    // variables and the sorted part then; whether the loop ends there; for
+    // a move, the position copied from; for a store, the sorted part's values
+    // after it. A step's lines are a list of [first, last], the statements
+    // that it covers.
+    function addStep({ kind, where, index = null, value = null, write = null, variables: then, sorted, ends = false, from = null, sortedValues = null }) {
+        const lines = [where.lines];
+        if (kind === "move" && code !== null) {
+            lines.push(code.decrement);
+        }
         steps.push({
             kind,
             line: where.line,
-            lines: where.lines,
+            lines,
             index,
             value,
             write,
             from,
             ends,
+            sortedValues,
             pass: pass.number,
             position: pass.position,
             key,
-            variables: variablesThen,
+            variables: then,
             sorted,
             comparisons,
             moves,
@@ -104,11 +119,23 @@ export function walkThrough({ numbers, accesses }) {
     accesses.forEach((access, at) => {
         const { kind, index, value } = access;
         if (kind === "key") {
-            pass = { number: passes.length + 1, position: index, key: value, moved: [], after: null, keyStep: steps.length, storedAt: null, comparisons: [] };
-            passes.push(pass);
             key = { value, origin: memory.origins[index] };
+            pass = {
+                number: passes.length + 1,
+                position: index,
+                key: value,
+                keyOrigin: key.origin,
+                moved: [],
+                movedOrigins: [],
+                after: null,
+                afterOrigins: null,
+                keyStep: steps.length,
+                storedAt: null,
+                comparisons: [],
+            };
+            passes.push(pass);
             lastRead = { index, value, origin: key.origin };
-            addStep(kind, access, index, value, null, variables(key, index, null), sortedPart(index, index));
+            addStep({ kind, where: access, index, value, variables: variables(key, index, null), sorted: sortedPart(index, index) });
             return;
         }
         if (pass === null) {
@@ -122,7 +149,7 @@ export function walkThrough({ numbers, accesses }) {
             // comparison when the pass's next access is the key's store.
             const ends = accesses[at + 1]?.kind === "store";
             pass.comparisons.push({ index, value, moves: !ends });
-            addStep(kind, access, index, value, null, variables(key, pass.position, index), sortedPart(pass.position, index + 1), ends);
+            addStep({ kind, where: access, index, value, variables: variables(key, pass.position, index), sorted: sortedPart(pass.position, index + 1), ends });
             return;
         }
         // A move copies the element read last; the store writes the key.
@@ -135,26 +162,43 @@ export function walkThrough({ numbers, accesses }) {
             previousOrigin: memory.origins[index],
         };
         if (kind === "store" && index === 0) {
-            addStep("end", whileStatement, null, null, null, variables(key, pass.position, -1), sortedPart(pass.position, 0), true);
+            addStep({ kind: "end", where: whileStatement, variables: variables(key, pass.position, -1), sorted: sortedPart(pass.position, 0), ends: true });
         }
         if (kind === "move") {
             moves += 1;
             pass.moved.push(value);
+            pass.movedOrigins.push(write.origin);
         }
         applyWrite(memory, write, true);
         memory.step = steps.length;
         if (kind === "move") {
-            addStep(kind, access, index, value, write, variables(key, pass.position, index - 1), sortedPart(pass.position, index - 1), false, lastRead.index);
+            addStep({ kind, where: access, index, value, write, variables: variables(key, pass.position, index - 1), sorted: sortedPart(pass.position, index - 1), from: lastRead.index });
         } else {
             pass.after = [...memory.values];
+            pass.afterOrigins = [...memory.origins];
             pass.storedAt = index;
-            addStep(kind, access, index, value, write, variables(key, pass.position, index - 1), sortedPart(pass.position, null));
+            addStep({
+                kind,
+                where: access,
+                index,
+                value,
+                write,
+                variables: variables(key, pass.position, index - 1),
+                sorted: sortedPart(pass.position, null),
+                sortedValues: memory.values.slice(0, pass.position + 1),
+            });
         }
     });
     for (const each of passes) {
         each.after ??= [...memory.values];
+        each.afterOrigins ??= [...memory.origins];
     }
-    return { numbers: [...numbers], passes, comparisons, moves, steps };
+    // The last step is the one after which every element stands in its
+    // final place.
+    steps.forEach((step, index) => {
+        step.final = index === steps.length - 1;
+    });
+    return { numbers: [...numbers], code, passes, comparisons, moves, steps };
 }
 
 // The step of the latest key read before step (-1 when there is none), and

@@ -14,7 +14,7 @@ import { serveSite, servedSite, siteDir } from "./serve-site.js";
 
 const transcript = readmeTranscript();
 const prompt = transcript.trimEnd().split("\n").at(-1);
-const endMessage = "Program zakończył działanie (kod wyjścia 0). The program has ended (exit status 0).";
+const endMessage = "Program zakończył działanie (kod wyjścia 0: program zakończył się bez błędu). The program has ended (exit status 0: it ended without an error).";
 
 const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);

@@ -84,7 +84,8 @@ export function randomArrays(count, seed) {
 }
 
 // The line of the source that makes each kind of step, found by its text;
-// the loop's end is the while line's.
+// the loop's end is the while line's; decrement is the line that lowers the
+// scan position, which a move's step covers too.
 export function linesOfKinds(sourceLines) {
     const lineOf = (pattern) => sourceLines.findIndex((text) => pattern.test(text)) + 1;
     const lines = {
@@ -92,6 +93,7 @@ export function linesOfKinds(sourceLines) {
         comparison: lineOf(/while \(/),
         move: lineOf(/tablica\[.*\] = tablica\[/),
         store: lineOf(/\] = klucz;/),
+        decrement: lineOf(/^\s*--pozycjaSkanowania;/),
     };
     return { ...lines, end: lines.comparison };
 }

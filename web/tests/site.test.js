@@ -17,9 +17,9 @@ const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const files = siteFiles(site);
 const read = (name) => readFileSync(path.join(site, name), "utf8");
 
-test("the whole site, each file compressed with gzip -9, is at most 135 KB", () => {
+test("the whole site, each file compressed with gzip -9, is at most 145 KB", () => {
     const total = files.reduce((sum, file) => sum + compressedSize(file), 0);
-    assert.ok(total <= 135_000, `${total} bytes`);
+    assert.ok(total <= 145_000, `${total} bytes`);
     assert.deepEqual(files.filter((file) => /\.(map|ts|tsbuildinfo)$/.test(file)), []);
 });
 

@@ -13,7 +13,7 @@ import { chromiumPage } from "./chromium-page.js";
 import { inEachBrowser } from "./browsers.js";
 import { modelCounts } from "./insertion-model.js";
 import { servedSite } from "./serve-site.js";
-import { openView, passTable, sortNumbers, stepNumber, text, viewState, withButtonText } from "./view-page.js";
+import { openView, passTable, pressPass, sortNumbers, stepNumber, text, viewState, withButtonText } from "./view-page.js";
 
 // The figure's table: its rows by n, each { kind: [comparisons, moves] }.
 function growthTable(page) {
@@ -44,12 +44,12 @@ inEachBrowser(server, (opened, browserCase) => {
         await page.keyboard.press("Space");
         assert.equal(await page.$eval("#quiz-switch", (input) => input.checked && input.getAttribute("role")), "switch");
         assert.match(await text(page, "#question-text"), /^Na którą pozycję zostanie wstawiony klucz 7\? At which position will the key 7 be inserted\?$/);
-        assert.deepEqual(await answers(), ["pozycja 0", "pozycja 1"]);
+        assert.deepEqual(await answers(), ["pozycja 0 / position 0", "pozycja 1 / position 1"]);
         const held = [
             () => page.click("#step-next"),
             () => page.click("#step-last"),
             () => page.click("#pass-next"),
-            () => page.click("#passes tbody tr:nth-child(3) button"),
+            () => pressPass(page, 3),
             () => page.$eval("#step-slider", (slider) => {
                 slider.value = "15";
                 slider.dispatchEvent(new Event("input", { bubbles: true }));
@@ -67,22 +67,22 @@ inEachBrowser(server, (opened, browserCase) => {
         await page.select("#speed", "100");
         await page.click("#play");
         await new Promise((resolve) => setTimeout(resolve, 400));
-        assert.equal(await stepNumber(page), 1, "playing waits at the question");
+        assert.equal(await stepNumber(page), 1, "playing does not start at a question");
         assert.deepEqual((await viewState(page)).values, ["9", "7", "5", "2"], "no move or store before the answer");
 
-        // Right, from the keyboard; playing then goes on to the next question.
+        // Right, from the keyboard; then playing stops at the next question.
         await page.focus("#answers button");
         await page.keyboard.press("Enter");
         assert.match(await feedback(), /^Dobrze: klucz 7 zostanie wstawiony na pozycję 0\./);
+        await page.click("#play");
         await page.waitForFunction(() => document.getElementById("question").hidden === false && document.getElementById("question-text").textContent.includes("klucz 5"), { timeout: 5000 });
         assert.equal(await stepNumber(page), 6);
-        await page.click("#play");
-        assert.deepEqual(await answers(), ["pozycja 0", "pozycja 1", "pozycja 2"]);
+        assert.deepEqual(await answers(), ["pozycja 0 / position 0", "pozycja 1 / position 1", "pozycja 2 / position 2"]);
         await page.$eval("#question", (question) => question.scrollIntoView({ block: "center" }));
         await page.click("#answers button:nth-child(3)");
         assert.equal(
             await feedback(),
-            "Nie: klucz 5 zostanie wstawiony na pozycję 0, nie na pozycję 2. 9 > 5, 7 > 5, więc przesuwają się o jedną pozycję w prawo; skanowanie dochodzi do początku tablicy. No: the key 5 will be inserted at position 0, not at position 2. 9 > 5, 7 > 5, so they move one position to the right; the scan reaches the start of the array.",
+            "Źle: klucz 5 zostanie wstawiony na pozycję 0, nie na pozycję 2. Elementy 9 i 7 są większe od klucza 5 (9 > 5, 7 > 5), więc przesuwają się o jedną pozycję w prawo; skanowanie dochodzi do początku tablicy. Wrong: the key 5 will be inserted at position 0, not at position 2. The elements 9 and 7 are greater than the key 5 (9 > 5, 7 > 5), so they move one position to the right; the scan reaches the start of the array.",
         );
         assert.equal(await page.$eval("#feedback", (element) => element.getAttribute("role")), "status");
         assert.equal(await text(page, "#score"), "Trafione: 1 z 2 Correct: 1 of 2");
@@ -126,7 +126,7 @@ inEachBrowser(server, (opened, browserCase) => {
         }
         const headers = await page.$$eval("#growth-table thead th", (cells) => cells.map((cell) => `${cell.textContent}|${cell.colSpan}|${cell.rowSpan}`));
         assert.deepEqual(headers.slice(0, 3), ["n|1|2", "posortowane / sorted|2|1", "losowe / random|2|1"]);
-        assert.ok(headers.includes("w odwrotnej kolejności / reversed|2|1") && headers.includes("równe / all equal|2|1"));
+        assert.ok(headers.includes("w odwrotnej kolejności / reversed|2|1") && headers.includes("wszystkie równe / all equal|2|1"));
         assert.ok(headers.includes("porównania / comparisons|1|1") && headers.includes("przesunięcia / moves|1|1"));
 
         const svgs = await page.$$eval("#growth-panels svg[role=img]", (found) =>
@@ -140,13 +140,17 @@ inEachBrowser(server, (opened, browserCase) => {
         );
         assert.equal(svgs.length, 2);
         for (const svg of svgs) {
-            assert.match(svg.name, /dla n od 1 do 100/);
+            assert.match(svg.name, /dla n od 1 do 100 i czterech rodzajów danych/);
             assert.ok(svg.ticks.includes("1") && svg.ticks.includes("100"));
-            assert.ok(svg.labels.some((label) => label.startsWith("posortowane, równe:") && label.includes("najlepszy przypadek")), svg.labels.join(" | "));
-            assert.ok(svg.labels.some((label) => label.startsWith("w odwrotnej kolejności: n(n − 1)/2") && label.includes("najgorszy przypadek")), svg.labels.join(" | "));
+            assert.ok(svg.labels.some((label) => label.startsWith("posortowane, wszystkie równe:") && label.includes("/ sorted, all equal") && label.includes("najlepszy przypadek")), svg.labels.join(" | "));
+            assert.ok(svg.labels.some((label) => label.startsWith("w odwrotnej kolejności: n(n − 1)/2 = 4950") && label.includes("najgorszy przypadek")), svg.labels.join(" | "));
+            assert.ok(svg.labels.some((label) => label.startsWith("losowe: ") && label.includes("/ random")), svg.labels.join(" | "));
             assert.ok(svg.font >= 9, `the labels are drawn ${svg.font.toFixed(1)} px high`);
         }
-        assert.ok(svgs[0].labels.some((label) => label.startsWith("posortowane, równe: n − 1")));
+        assert.ok(svgs[0].labels.some((label) => label.startsWith("posortowane, wszystkie równe: n − 1 = 99")), "the line of n − 1 gives its value");
+        assert.ok(svgs[1].labels.some((label) => label.startsWith("posortowane, wszystkie równe: 0 = 0")), "the line on the axis gives its value");
+        assert.match(await text(page, "#growth-doubling"), /n = 50: 1225 porównań; n = 100: 4950 — dwa razy więcej liczb, około cztery razy więcej pracy/);
+        assert.match(await text(page, "#growth-intro"), /Liczone są porównania klucza z elementem tablicy \(klucz < tablica\[pozycjaSkanowania\]\)/);
         const column = await page.$eval("#growth", (figure) => figure.getBoundingClientRect().width);
         assert.ok(Math.abs(column - (await page.$eval("main > p", (paragraph) => paragraph.getBoundingClientRect().width))) < 2, "as wide as the text's column");
         assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
@@ -154,15 +158,16 @@ inEachBrowser(server, (opened, browserCase) => {
         await sortNumbers(page, "4 3 2 1");
         await page.waitForFunction(() => document.querySelector("#growth-panels title:not([id])")?.textContent.includes("n = 4"));
         const own = await page.$$eval("#growth-panels .own-point title", (titles) => titles.map((title) => title.textContent));
-        assert.deepEqual(own, Array(2).fill("Twoje liczby: n = 4, porównania 6, przesunięcia 6 / Your numbers: n = 4, comparisons 6, moves 6"));
-        assert.match(await text(page, "#growth-panels"), /Twoje liczby: 6/);
+        assert.deepEqual(own, Array(2).fill("Twoje liczby: n = 4, porównań: 6, przesunięć: 6 / Your numbers: n = 4, comparisons: 6, moves: 6"));
+        assert.match(await text(page, "#growth-panels"), /Twoje liczby: 6 porównańYour numbers: 6 comparisons/);
+        assert.match(await text(page, "#growth-panels"), /Twoje liczby: 6 przesunięćYour numbers: 6 moves/);
         await sortNumbers(page, "5 3 8 1");
         const counts = modelCounts([5, 3, 8, 1]);
         assert.notEqual(counts.comparisons, counts.moves);
         await page.waitForFunction(
             (expected) => document.querySelector("#growth-panels .own-point title")?.textContent === expected,
             {},
-            `Twoje liczby: n = 4, porównania ${counts.comparisons}, przesunięcia ${counts.moves} / Your numbers: n = 4, comparisons ${counts.comparisons}, moves ${counts.moves}`,
+            `Twoje liczby: n = 4, porównań: ${counts.comparisons}, przesunięć: ${counts.moves} / Your numbers: n = 4, comparisons: ${counts.comparisons}, moves: ${counts.moves}`,
         );
     });
 });
@@ -185,7 +190,7 @@ describe("Chromium, served the routine of a variant that also moves equal elemen
             assert.deepEqual((await passTable(page)).rows, withButtonText([["1", "5", moved, "5, 5"]]), url);
             assert.match((await passTable(page)).totals, new RegExp(`Liczba przesunięć: ${moves} /`), url);
             await page.click("#step-next");
-            assert.match(await text(page, "#step-text"), moves === 0 ? /Element równy kluczowi nie jest przesuwany/ : /równy kluczowi \(5 = 5\), więc zostanie przesunięty o jedną pozycję w prawo/, url);
+            assert.match(await text(page, "#step-text"), moves === 0 ? /równy kluczowi \(5 = 5\), więc nie jest przesuwany/ : /równy kluczowi \(5 = 5\), więc zostanie przesunięty o jedną pozycję w prawo/, url);
             await page.click("#step-last");
             assert.deepEqual((await viewState(page)).origins, moves === 0 ? ["0", "1"] : ["1", "0"], url);
             await showFigure(page);

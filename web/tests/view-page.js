@@ -54,17 +54,37 @@ export function viewState(page) {
             marked: marked.map((mark) => mark.textContent),
             markedNumber: marked.map((mark) => mark.closest(".source-line").querySelector(".line-number").textContent),
             slider: `${document.getElementById("step-slider").value} of ${document.getElementById("step-slider").max}`,
+            sliderText: document.getElementById("step-slider").getAttribute("aria-valuetext"),
         };
     });
 }
 
-// The pass table's rows, as cells' text, and its totals.
+// The pass table's rows, as cells' text (each value's first position, which
+// tells equal values apart, left out), each cell's first positions, and its
+// totals.
 export function passTable(page) {
     return page.evaluate(() => ({
-        rows: [...document.querySelectorAll("#passes tbody tr")].map((row) => [...row.cells].map((cell) => cell.textContent)),
+        rows: [...document.querySelectorAll("#passes tbody tr")].map((row) =>
+            [...row.cells].map((cell) => {
+                const copy = cell.cloneNode(true);
+                copy.querySelectorAll("sub").forEach((sub) => sub.remove());
+                return copy.textContent;
+            }),
+        ),
+        origins: [...document.querySelectorAll("#passes tbody tr")].map((row) => [...row.cells].slice(1).map((cell) => [...cell.querySelectorAll("sub")].map((sub) => sub.textContent))),
         passButtons: [...document.querySelectorAll("#passes tbody button")].map((button) => button.firstChild.textContent),
         totals: document.querySelector("#passes tfoot").textContent.replace(/\s+/g, " ").trim(),
     }));
+}
+
+// Presses the button of pass number in the pass table. The table is laid
+// out only once it comes near the screen, so it is brought there, and
+// drawn, before the press: a press measured before would miss the button.
+export async function pressPass(page, number) {
+    const selector = `#passes tbody tr:nth-child(${number}) button`;
+    await page.$eval(selector, (button) => button.scrollIntoView({ block: "center" }));
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await page.click(selector);
 }
 
 // The pass table's rows as the model gives them, its pass numbers being

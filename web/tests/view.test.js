@@ -9,14 +9,20 @@ import { inEachBrowser } from "./browsers.js";
 import { linesOfKinds, modelCounts, modelRows, modelSteps } from "./insertion-model.js";
 import { readmeTranscript } from "./readme-transcript.js";
 import { servedSite } from "./serve-site.js";
-import { openView, passTable, sortNumbers, sourceLines, stepNumber, text, viewState, withButtonText } from "./view-page.js";
+import { openView, passTable, pressPass, sortNumbers, sourceLines, stepNumber, text, viewState, withButtonText } from "./view-page.js";
 
 const lineOfKind = linesOfKinds(sourceLines);
 const transcript = readmeTranscript();
 
+// The lines that a model step covers: a move's and the decrement's after it
+// for a move, its statement's for the others.
+const linesOf = (kind) => (kind === "move" ? [lineOfKind.move, lineOfKind.decrement] : [lineOfKind[kind]]);
+
 // What the view must show at each model step: the checks of one step.
 function expectStep(state, step, number, count, where) {
-    assert.equal(state.where, `Krok ${number} z ${count}, wiersz ${lineOfKind[step.kind]}.`, where);
+    const lines = linesOf(step.kind);
+    const label = lines.length === 1 ? `wiersz ${lines[0]}` : `wiersze ${lines[0]}–${lines.at(-1)}`;
+    assert.equal(state.where, `Krok ${number} z ${count}, ${label}.`, where);
     assert.deepEqual(state.values, step.memory.map(String), where);
     const touched = step.index === null ? [] : [step.index];
     assert.deepEqual(state.current, touched, where);
@@ -31,18 +37,30 @@ function expectStep(state, step, number, count, where) {
     }
     assert.ok(state.variables.includes(`klucz = ${step.key}`), `${where}: ${state.variables}`);
     assert.ok(state.variables.includes(`pozycjaWstawiania = ${step.position}`), `${where}: ${state.variables}`);
-    const scan = step.scan === null ? "pozycjaSkanowania: jeszcze bez wartości" : `pozycjaSkanowania = ${step.scan}`;
+    const scan = step.scan === null ? "pozycjaSkanowania: jeszcze bez wartości" : `pozycjaSkanowania = ${String(step.scan).replace("-", "−")}`;
     assert.ok(state.variables.includes(scan), `${where}: ${state.variables}`);
+    // Each cell's hidden name: its element, and its marks in words, the
+    // touched one read or written as the step's kind does.
+    const touchedAs = { key: "odczytany w tym kroku", comparison: "odczytany w tym kroku", move: "zapisany w tym kroku", store: "zapisany w tym kroku" };
     for (const [index, spoken] of state.spoken.entries()) {
-        assert.ok(spoken.startsWith(`pozycja ${index}: ${step.memory[index]}`), `${where}: ${spoken}`);
+        assert.ok(spoken.startsWith(`pozycja ${index}: element ${step.memory[index]}`), `${where}: ${spoken}`);
         assert.equal(spoken.includes("pozycjaWstawiania"), index === step.position, `${where}: ${spoken}`);
         assert.equal(spoken.includes("pozycjaSkanowania"), index === step.scan, `${where}: ${spoken}`);
         assert.equal(spoken.includes("w tym kroku"), index === step.index, `${where}: ${spoken}`);
+        if (index === step.index) {
+            assert.ok(spoken.endsWith(touchedAs[step.kind]), `${where}: ${spoken}`);
+        }
         assert.equal(spoken.includes("w części posortowanej"), step.sorted.includes(index), `${where}: ${spoken}`);
     }
-    assert.deepEqual(state.marked, [sourceLines[lineOfKind[step.kind] - 1].trimStart()], where);
-    assert.deepEqual(state.markedNumber, [String(lineOfKind[step.kind])], where);
+    assert.deepEqual(state.marked, lines.map((line) => sourceLines[line - 1].trimStart()), where);
+    assert.deepEqual(state.markedNumber, lines.map(String), where);
 }
+
+// "Do tej pory: 1 porównanie, 0 przesunięć.", for counts up to 6.
+const polishCount = (count, forms) => `${count} ${forms[count === 1 ? 0 : count >= 2 && count <= 4 ? 1 : 2]}`;
+const countsSaid = (comparisons, moves) =>
+    `Do tej pory: ${polishCount(comparisons, ["porównanie", "porównania", "porównań"])}, ${polishCount(moves, ["przesunięcie", "przesunięcia", "przesunięć"])}. ` +
+    `So far: ${comparisons} comparison${comparisons === 1 ? "" : "s"}, ${moves} move${moves === 1 ? "" : "s"}.`;
 
 const server = servedSite();
 
@@ -64,21 +82,26 @@ inEachBrowser(server, (opened, browserCase) => {
             const state = await viewState(page);
             const where = `step ${index + 1}, ${step.kind}`;
             expectStep(state, step, index + 1, 21, where);
-            assert.equal(state.counts, `Dotąd porównań: ${comparisons}, przesunięć: ${moves}. So far, comparisons: ${comparisons}, moves: ${moves}.`, where);
+            assert.equal(state.counts, countsSaid(comparisons, moves), where);
             assert.equal(state.slider, `${index + 1} of 21`, where);
+            assert.equal(state.sliderText, `Krok ${index + 1} z 21 / Step ${index + 1} of 21`, where);
             states.push(state);
         }
         for (const number of [4, 11, 20]) {
-            assert.match(states[number - 1].sentence, /pozycjaSkanowania ma wartość -1, więc warunek pozycjaSkanowania >= 0 jest fałszywy i pętla while kończy się bez odczytu tablicy/);
+            assert.match(states[number - 1].sentence, /pozycjaSkanowania ma wartość −1, więc pierwsza część warunku, pozycjaSkanowania >= 0, jest fałszywa i operator && nie sprawdza już drugiej/);
         }
+        assert.match(states[2].sentence, /potem pozycjaSkanowania zmniejsza się o jeden, z 0 na −1\./, "the move at step 3 says where the scan goes");
+        assert.match(states[11].sentence, /Koniec przebiegu 2: część posortowana to teraz 5, 7, 9 \(pozycje 0–2\)/);
+        assert.match(states[20].sentence, /ostatecznym miejscu/);
+        assert.doesNotMatch(states[19].sentence, /ostateczn/);
         const sortedParts = [1, 5, 6, 12, 13, 21].map((number) => states[number - 1].sortedPart);
         assert.deepEqual(sortedParts, [
-            "Posortowane przed tym przebiegiem: pozycja 0.",
+            "Część posortowana przed tym przebiegiem: pozycja 0.",
             "Część posortowana: pozycje 0–1.",
-            "Posortowane przed tym przebiegiem: pozycje 0–1.",
+            "Część posortowana przed tym przebiegiem: pozycje 0–1.",
             "Część posortowana: pozycje 0–2.",
-            "Posortowane przed tym przebiegiem: pozycje 0–2.",
-            "Część posortowana: pozycje 0–3, cała tablica.",
+            "Część posortowana przed tym przebiegiem: pozycje 0–2.",
+            "Część posortowana: pozycje 0–3, czyli cała tablica.",
         ]);
         await page.click("#step-next");
         assert.deepEqual(await viewState(page), states[20], "Next at the last step stays there");
@@ -101,10 +124,11 @@ inEachBrowser(server, (opened, browserCase) => {
             [() => page.click("#pass-next"), 6],
             [() => page.click("#pass-next"), 13],
             [() => page.click("#step-next"), 14],
-            [() => page.click("#pass-back"), 13],
             [() => page.click("#pass-back"), 6],
-            [() => page.click("#passes tbody tr:nth-child(3) button"), 13],
-            [() => page.click("#passes tbody tr:nth-child(1) button"), 1],
+            [() => page.click("#pass-back"), 1],
+            [() => page.click("#pass-next"), 6],
+            [() => pressPass(page, 3), 13],
+            [() => pressPass(page, 1), 1],
             [() => page.$eval("#step-slider", (slider) => {
                 slider.value = "10";
                 slider.dispatchEvent(new Event("input", { bubbles: true }));
@@ -114,6 +138,13 @@ inEachBrowser(server, (opened, browserCase) => {
             [() => page.keyboard.press("End"), 21],
             [() => page.keyboard.press("Home"), 1],
             [() => page.focus("#speed").then(() => page.keyboard.press("End")), 1],
+            [() => page.focus("#numbers").then(() => page.keyboard.press("ArrowRight")), 1],
+            [() => page.focus("#step-slider").then(() => page.keyboard.press("Home")), 1],
+            // Anywhere else on the page: the background, after a click there.
+            [() => page.mouse.click(5, 5).then(() => page.keyboard.press("ArrowRight")), 2],
+            [() => page.keyboard.down("Shift").then(() => page.keyboard.press("ArrowRight")).then(() => page.keyboard.up("Shift")), 6],
+            [() => page.keyboard.down("Shift").then(() => page.keyboard.press("ArrowLeft")).then(() => page.keyboard.up("Shift")), 1],
+            [() => page.keyboard.press("PageDown"), 1],
         ];
         for (const [index, [move, expected]] of moves.entries()) {
             await move();
@@ -169,8 +200,9 @@ inEachBrowser(server, (opened, browserCase) => {
 
         await sortNumbers(page, "42");
         await page.waitForFunction(() => document.querySelector("#passes tbody").rows.length === 1 && document.querySelectorAll("#cells li").length === 1);
-        assert.deepEqual((await passTable(page)).rows, [["Brak przebiegów: jedna liczba jest już posortowana. No passes: one number is sorted already."]]);
-        assert.match(await text(page, "#step-text"), /^Jedna liczba jest już posortowana/);
+        assert.deepEqual((await passTable(page)).rows, [["Brak przebiegów: tablica z jedną liczbą jest już posortowana. No passes: an array of one number is sorted already."]]);
+        assert.match(await text(page, "#step-text"), /^Tablica z jedną liczbą jest już posortowana/);
+        assert.equal((await viewState(page)).sliderText, "brak kroków / no steps");
         assert.equal(await page.$eval("#step-text", (element) => element.getAttribute("aria-live")), "polite");
     });
 
@@ -265,12 +297,14 @@ inEachBrowser(server, (opened, browserCase) => {
             assert.ok((await text(page, "#numbers-error")).startsWith(said), await text(page, "#numbers-error"));
             assert.equal(await page.$eval("#numbers-error", (element) => element.getAttribute("role")), "alert");
             assert.deepEqual(await passTable(page), before, typed.slice(0, 20));
+            assert.equal(await text(page, "#numbers-shown"), "Poniżej nadal pokazane są liczby: 9 7 5 2. Below, the numbers shown are still: 9 7 5 2.");
             assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true, "the message does not widen the page");
         }
         for (const [typed, numbers] of [["1, 2, 3", [1, 2, 3]], ["１２ ３", [12, 3]]]) {
             await sortNumbers(page, typed);
             await page.waitForFunction(() => document.getElementById("numbers-error").textContent === "");
             assert.deepEqual((await passTable(page)).rows, withButtonText(modelRows(numbers)), typed);
+            assert.equal(await text(page, "#numbers-shown"), "", "nothing says which numbers are shown once they are the field's");
         }
     });
 
@@ -281,9 +315,15 @@ inEachBrowser(server, (opened, browserCase) => {
         const state = await viewState(page);
         assert.deepEqual(state.values, ["1", "1", "2", "2", "3", "3"]);
         assert.deepEqual(state.origins, ["1", "4", "2", "5", "0", "3"]);
-        assert.ok(state.spoken[0].startsWith("pozycja 0: 1, z pozycji 1"), state.spoken[0]);
+        assert.ok(state.spoken[0].startsWith("pozycja 0: element 1, z pozycji 1"), state.spoken[0]);
         assert.match(await text(page, ".legend"), /mała cyfra przy wartości, która powtarza się w tablicy: pozycja, na której ten element stał na początku/);
         await page.click("#step-first");
         assert.match((await viewState(page)).variables, /klucz = 1 \(z pozycji 1 \/ from position 1\)/);
+
+        // The pass table tells them apart the same way.
+        await openView(page, server.url, [2, 1, 1]);
+        const table = await passTable(page);
+        assert.deepEqual(table.rows, withButtonText([["1", "1", "2", "1, 2, 1"], ["2", "1", "2", "1, 1, 2"]]));
+        assert.deepEqual(table.origins, [[["1"], [], ["1", "2"]], [["2"], [], ["1", "2"]]]);
     });
 });

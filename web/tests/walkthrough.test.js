@@ -1,10 +1,9 @@
-// The walk-through that the view draws (src/walkthrough.js) and what it
-// says of each step (src/sentences.js), in Node.js, from the built routine's
-// traces and from traces written here, held to the model
-// (tests/insertion-model.js). Each test's name says what it checks.
+// The walk-through that the view draws (src/walkthrough.js), in Node.js,
+// from the built routine's traces and from traces written here, held to the
+// model (tests/insertion-model.js); what the view says of it is
+// tests/sentences.test.js's. Each test's name says what it checks.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { describeSorted, describeStep } from "../src/sentences.js";
 import { memoryAt, passStart, sortedPositions, startingMemory, walkThrough } from "../src/walkthrough.js";
 import { siteRoutine } from "./built-routine.js";
 import { modelSteps, randomArrays } from "./insertion-model.js";
@@ -105,94 +104,27 @@ describe("the steps", () => {
     });
 });
 
-describe("what the view says", () => {
-    test("9 7 5 2's sorted part: position 0 at the start, 0–1 from pass 1's store, 0–2 at pass 3's key read, 0–3 at the end", () => {
+describe("what each step covers", () => {
+    test("a move covers its own line and the decrement's, which the routine's words name; every other step its statement's lines", () => {
         const walk = walkOf([9, 7, 5, 2]);
-        const said = (number) => describeSorted(walk.steps[number - 1], 4).pl;
-        assert.equal(said(1), "Posortowane przed tym przebiegiem: pozycja 0.");
-        assert.equal(said(3), "Posortowane przed tym przebiegiem: pozycja 0. Stoi teraz na pozycji 1.");
-        assert.equal(said(5), "Część posortowana: pozycje 0–1.");
-        assert.equal(said(6), "Posortowane przed tym przebiegiem: pozycje 0–1.");
-        assert.equal(said(13), "Posortowane przed tym przebiegiem: pozycje 0–2.");
-        assert.equal(said(15), "Posortowane przed tym przebiegiem: pozycje 0–2. Stoją teraz na pozycjach 0–1 i 3.");
-        assert.equal(said(21), "Część posortowana: pozycje 0–3, cała tablica.");
-        assert.equal(describeSorted(walk.steps[14], 4).en, "Sorted before this pass: positions 0–2. They now stand at positions 0–1 and 3.");
+        const decrement = routine.map.code.decrement;
+        for (const step of walk.steps) {
+            const statement = [step.line, step.line];
+            assert.deepEqual(step.lines, step.kind === "move" ? [statement, decrement] : [statement], `${step.kind} at step ${walk.steps.indexOf(step) + 1}`);
+        }
+        assert.ok(decrement[0] > walk.steps.find((step) => step.kind === "move").line);
     });
 
     // Traces written here: the routine's, and a variant's that also moves
-    // the elements equal to the key, which the sentences must tell as truly.
-    const access = (kind, index, value, previous) => ({ kind, line: { key: 17, comparison: 22, move: 23, store: 26 }[kind], index, value, previous });
-    const traces = {
-        "greater, then the start": {
-            numbers: [9, 7],
-            accesses: [access("key", 1, 7), access("comparison", 0, 9), access("move", 1, 9, 7), access("store", 0, 7, 9)],
-        },
-        "equal, which stays": { numbers: [2, 2], accesses: [access("key", 1, 2), access("comparison", 0, 2), access("store", 1, 2, 2)] },
-        "less, which stays": { numbers: [1, 2], accesses: [access("key", 1, 2), access("comparison", 0, 1), access("store", 1, 2, 2)] },
-        "equal, moved by a variant": {
-            numbers: [5, 5],
-            accesses: [access("key", 1, 5), access("comparison", 0, 5), access("move", 1, 5, 5), access("store", 0, 5, 5)],
-        },
-    };
-
-    test("a comparison says how the element compares, and, from the trace, whether it moves or ends the loop", () => {
-        const cases = [
-            [
-                "greater, then the start",
-                1,
-                "Klucz 7 porównany z elementem 9 na pozycji 0: element jest większy od klucza (9 > 7), więc zostanie przesunięty o jedną pozycję w prawo.",
-                "The key 7 is compared with the element 9 at position 0: the element is greater than the key (9 > 7), so it will be moved one position to the right.",
-            ],
-            [
-                "equal, which stays",
-                1,
-                "Klucz 2 porównany z elementem 2 na pozycji 0: element jest równy kluczowi (2 = 2). Element równy kluczowi nie jest przesuwany: zostaje na miejscu i na tym pętla się kończy.",
-                "The key 2 is compared with the element 2 at position 0: the element equals the key (2 = 2). An element equal to the key is not moved: it stays where it is, and the loop ends here.",
-            ],
-            [
-                "less, which stays",
-                1,
-                "Klucz 2 porównany z elementem 1 na pozycji 0: element jest mniejszy od klucza (1 < 2). Zostaje na miejscu i na tym pętla się kończy.",
-                "The key 2 is compared with the element 1 at position 0: the element is less than the key (1 < 2). It stays where it is, and the loop ends here.",
-            ],
-            [
-                "equal, moved by a variant",
-                1,
-                "Klucz 5 porównany z elementem 5 na pozycji 0: element jest równy kluczowi (5 = 5), więc zostanie przesunięty o jedną pozycję w prawo.",
-                "The key 5 is compared with the element 5 at position 0: the element equals the key (5 = 5), so it will be moved one position to the right.",
-            ],
-        ];
-        for (const [name, index, polish, english] of cases) {
-            const sentence = describeStep(walkThrough(traces[name]).steps[index]);
-            assert.deepEqual(sentence, { pl: polish, en: english }, name);
-        }
-    });
-
-    test("every other kind of step is told in Polish and English, with its numbers", () => {
-        const steps = walkThrough(traces["greater, then the start"]).steps;
-        assert.deepEqual(
-            steps.filter((step) => step.kind !== "comparison").map((step) => describeStep(step).pl),
-            [
-                "Przebieg 1: klucz 7 odczytany z pozycji 1 i odłożony na bok.",
-                "Element 9 przesunięty o jedną pozycję w prawo, z pozycji 0 na pozycję 1. Na pozycji 0 zostaje na razie jego kopia; w dalszych krokach zostanie nadpisana.",
-                "Skanowanie doszło do początku tablicy: pozycjaSkanowania ma wartość -1, więc warunek pozycjaSkanowania >= 0 jest fałszywy i pętla while kończy się bez odczytu tablicy. Druga część warunku nie jest już sprawdzana, bo pozycji -1 nie ma.",
-                "Klucz 7 wstawiony na pozycję 0. Koniec przebiegu 1.",
-            ],
-        );
-        assert.equal(describeStep(steps[3]).en.startsWith("The scan has reached the start of the array: pozycjaSkanowania is -1, so the condition pozycjaSkanowania >= 0 is false"), true);
-        assert.equal(describeStep(steps[4]).en, "The key 7 is inserted at position 0. Pass 1 ends.");
-        const stays = walkThrough(traces["less, which stays"]).steps;
-        assert.deepEqual(describeStep(stays[2]), {
-            pl: "Klucz 2 wstawiony z powrotem na pozycję 1: żaden element nie został przesunięty. Koniec przebiegu 1.",
-            en: "The key 2 is put back at position 1: no element was moved. Pass 1 ends.",
-        });
-    });
-
+    // the elements equal to the key, which the walk-through must follow.
+    const access = (kind, index, value, previous) => ({ kind, line: { key: 17, comparison: 22, move: 23, store: 26 }[kind], lines: [1, 1], index, value, previous });
     test("the variant's equal element is moved in its walk-through, and no loop end comes before a store above 0", () => {
-        const moved = walkThrough(traces["equal, moved by a variant"]);
+        const moved = walkThrough({ numbers: [5, 5], accesses: [access("key", 1, 5), access("comparison", 0, 5), access("move", 1, 5, 5), access("store", 0, 5, 5)] });
         assert.deepEqual(moved.steps.map((step) => step.kind), ["key", "comparison", "move", "end", "store"]);
         assert.deepEqual(moved.passes[0].moved, [5]);
-        const stays = walkThrough(traces["equal, which stays"]);
+        assert.deepEqual(moved.passes[0].movedOrigins, [0]);
+        const stays = walkThrough({ numbers: [2, 2], accesses: [access("key", 1, 2), access("comparison", 0, 2), access("store", 1, 2, 2)] });
         assert.deepEqual(stays.steps.map((step) => step.kind), ["key", "comparison", "store"]);
+        assert.deepEqual([stays.steps.map((step) => step.final), stays.steps[2].sortedValues], [[false, false, true], [2, 2]]);
     });
 });
