@@ -196,7 +196,8 @@ function labels(groups, x, y) {
         placed.push({ top, height: rows * lineHeight });
         const text = svg("text", { x: plot.right - 2, y: top + 10, "text-anchor": "end", class: "line-label" });
         const value = group.values.at(-1);
-        text.append(`${group.kinds.map((kind) => kind.pl).join(", ")}: ${group.form ? `${group.form} = ${value}` : value}`);
+        const formula = group.form !== null && group.form !== String(value) ? `${group.form} = ` : "";
+        text.append(`${group.kinds.map((kind) => kind.pl).join(", ")}: ${formula}${value}`);
         text.append(svg("tspan", { x: plot.right - 2, dy: lineHeight, lang: "en" }, `/ ${group.kinds.map((kind) => kind.en).join(", ")}`));
         if (which !== null) {
             const third = svg("tspan", { x: plot.right - 2, dy: lineHeight }, `${which[0]} `);

@@ -261,43 +261,79 @@ inEachBrowser(server, (opened, browserCase) => {
 describe("Chromium, for the marks and the motion", () => {
     const chromium = chromiumPage();
 
-    test("in forced colours, the marks and the figure's lines still show by more than colour", async () => {
-        const { page } = chromium;
-        await page.emulateMediaFeatures([{ name: "forced-colors", value: "active" }]);
-        await openView(page, server.url, [9, 7, 5, 2]);
-        await page.click("#step-next");
-        await page.evaluate(() => document.getElementById("growth").scrollIntoView());
-        await page.waitForFunction(() => document.querySelector("#growth-panels polyline") !== null);
-        const marks = await page.evaluate(() => {
-            const style = (selector, pseudo) => getComputedStyle(document.querySelector(selector), pseudo);
-            const current = style("#cells li.current .cell-value");
-            const plain = style("#cells li:not(.current):not(.insertion):not(.scan):not(.sorted) .cell-value");
-            const line = style("#growth-panels .line-reversed polyline");
-            return {
-                forced: matchMedia("(forced-colors: active)").matches,
-                outline: style(".source-line.marked").outlineStyle,
-                pointer: style(".source-line.marked .line-pointer", "::before").content,
-                current: `${current.borderTopStyle} ${current.borderTopWidth}`,
-                plain: `${plain.borderTopStyle} ${plain.borderTopWidth}`,
-                insertion: style("#cells li.insertion .cell-value").borderTopStyle,
-                sorted: `${style("#cells li.sorted .cell-value").borderBottomStyle} ${style("#cells li.sorted .cell-value").borderBottomWidth}`,
-                dashes: line.strokeDasharray,
-                lineVisible: line.stroke !== "none" && line.stroke !== style("body").backgroundColor,
-            };
+    for (const palette of ["light", "dark"]) {
+        test(`in forced colours with a ${palette} palette, the marks and the figure's lines show by more than colour, and no text is drawn in its background's colour`, async () => {
+            const { page } = chromium;
+            await page.emulateMediaFeatures([
+                { name: "forced-colors", value: "active" },
+                { name: "prefers-color-scheme", value: palette },
+            ]);
+            await openView(page, server.url, [9, 7, 5, 2]);
+            await page.click("#step-next");
+            await page.evaluate(() => document.getElementById("growth").scrollIntoView());
+            await page.waitForFunction(() => document.querySelector("#growth-panels polyline") !== null);
+            const marks = await page.evaluate(() => {
+                const style = (selector, pseudo) => getComputedStyle(document.querySelector(selector), pseudo);
+                // The colour behind an element: its own, or the nearest of its
+                // ancestors' that is not transparent.
+                const behind = (element) => {
+                    for (let at = element; at !== null; at = at.parentElement) {
+                        const colour = getComputedStyle(at).backgroundColor;
+                        const alpha = colour.match(/rgba\(.*,\s*([\d.]+)\)/)?.[1];
+                        if (alpha === undefined || Number(alpha) > 0) {
+                            return colour;
+                        }
+                    }
+                    return "rgb(255, 255, 255)";
+                };
+                const current = style("#cells li.current .cell-value");
+                const plain = style("#cells li:not(.current):not(.insertion):not(.scan):not(.sorted) .cell-value");
+                const line = style("#growth-panels .line-reversed polyline");
+                const mark = document.querySelector("#source mark");
+                const scan = style("#cells li.scan .cell-value");
+                const labels = [...document.querySelectorAll("#growth-panels .tick, #growth-panels .line-label, #growth-panels .line-label tspan, #growth-panels .axis-label")];
+                return {
+                    forced: matchMedia("(forced-colors: active)").matches,
+                    outline: style(".source-line.marked").outlineStyle,
+                    pointer: style(".source-line.marked .line-pointer", "::before").content,
+                    current: `${current.borderTopStyle} ${current.borderTopWidth}`,
+                    plain: `${plain.borderTopStyle} ${plain.borderTopWidth}`,
+                    insertion: style("#cells li.insertion .cell-value").borderTopStyle,
+                    sorted: `${style("#cells li.sorted .cell-value").borderBottomStyle} ${style("#cells li.sorted .cell-value").borderBottomWidth}`,
+                    scan: `${scan.outlineStyle} ${scan.outlineWidth}`,
+                    dashes: line.strokeDasharray,
+                    lineVisible: line.stroke !== "none" && line.stroke !== style("body").backgroundColor,
+                    page: style("body").backgroundColor,
+                    // Each text, or mark, with the colour it is drawn in and the
+                    // colour behind it.
+                    pairs: [
+                        ["the marked source line", getComputedStyle(mark).color, behind(mark)],
+                        ["the scan's marker", scan.outlineColor, behind(document.querySelector("#cells li.scan"))],
+                        ...labels.map((label) => [`the figure's "${label.textContent}"`, getComputedStyle(label).fill, behind(document.getElementById("growth"))]),
+                    ],
+                };
+            });
+            const { page: background, pairs, ...rest } = marks;
+            const faint = pairs.filter(([, drawn, under]) => contrast(drawn, under) < 4.5).map(([what, drawn, under]) => `${what}: ${drawn} on ${under}`);
+            assert.deepEqual(faint, [], "drawn at less than 4.5:1 on what is behind it");
+            assert.deepEqual(rest, {
+                forced: true,
+                outline: "solid",
+                pointer: '"▶"',
+                current: "solid 3px",
+                plain: "solid 1px",
+                insertion: "dashed",
+                sorted: "solid 6px",
+                scan: "dotted 3px",
+                dashes: "8px, 4px",
+                lineVisible: true,
+            }, `the page's background: ${background}`);
+            await page.emulateMediaFeatures([
+                { name: "forced-colors", value: "none" },
+                { name: "prefers-color-scheme", value: "light" },
+            ]);
         });
-        assert.deepEqual(marks, {
-            forced: true,
-            outline: "solid",
-            pointer: '"▶"',
-            current: "solid 3px",
-            plain: "solid 1px",
-            insertion: "dashed",
-            sorted: "solid 6px",
-            dashes: "8px, 4px",
-            lineVisible: true,
-        });
-        await page.emulateMediaFeatures([{ name: "forced-colors", value: "none" }]);
-    });
+    }
 
     test("with reduced motion asked for, nothing moves, playing included", async () => {
         const { page } = chromium;

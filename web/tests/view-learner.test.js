@@ -148,7 +148,7 @@ inEachBrowser(server, (opened, browserCase) => {
             assert.ok(svg.font >= 9, `the labels are drawn ${svg.font.toFixed(1)} px high`);
         }
         assert.ok(svgs[0].labels.some((label) => label.startsWith("posortowane, wszystkie równe: n − 1 = 99")), "the line of n − 1 gives its value");
-        assert.ok(svgs[1].labels.some((label) => label.startsWith("posortowane, wszystkie równe: 0 = 0")), "the line on the axis gives its value");
+        assert.ok(svgs[1].labels.some((label) => label.startsWith("posortowane, wszystkie równe: 0/ sorted")), "the line on the axis gives its value");
         assert.match(await text(page, "#growth-doubling"), /n = 50: 1225 porównań; n = 100: 4950 — dwa razy więcej liczb, około cztery razy więcej pracy/);
         assert.match(await text(page, "#growth-intro"), /Liczone są porównania klucza z elementem tablicy \(klucz < tablica\[pozycjaSkanowania\]\)/);
         const column = await page.$eval("#growth", (figure) => figure.getBoundingClientRect().width);
