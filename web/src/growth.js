@@ -258,13 +258,23 @@ export function drawGrowth(series) {
             label.append(svg("tspan", { x: at, dy: 12, lang: "en" }, `Your numbers: ${said.en}`));
             group.append(label);
             layer.replaceChildren(group);
-            // Moved up, or below its point near the top, until it is clear
-            // of the lines' labels.
+            // Above its point, or below it where above would leave the
+            // picture; then further that way until it is clear of the lines'
+            // labels, never out of the picture.
+            const moveBy = (shift) => label.setAttribute("y", String(Number(label.getAttribute("y")) + shift));
+            const below = label.getBBox().y < 0;
+            if (below) {
+                moveBy(44);
+            }
             const others = [...root.querySelectorAll(".line-label")].map((text) => text.getBBox());
             const overlaps = (box) => others.some((other) => box.x < other.x + other.width && other.x < box.x + box.width && box.y < other.y + other.height && other.y < box.y + box.height);
-            for (let tries = 0; tries < 8 && overlaps(label.getBBox()); tries++) {
-                const shift = label.getBBox().y - 14 < plot.top ? 60 : -14;
-                label.setAttribute("y", String(Number(label.getAttribute("y")) + shift));
+            const shift = below ? 6 : -6;
+            for (let tries = 0; tries < 30 && overlaps(label.getBBox()); tries++) {
+                const box = label.getBBox();
+                if (box.y + shift < 0 || box.y + box.height + shift > plot.bottom) {
+                    break;
+                }
+                moveBy(shift);
             }
         }
     };

@@ -54,6 +54,7 @@ export function createQuizView(onAnswered, next) {
                 asking = null;
                 onAnswered();
                 next.focus();
+                feedback.scrollIntoView({ block: "nearest" });
             });
             return button;
         });

@@ -76,6 +76,12 @@ export function createStepControls(view) {
         stop();
         view.goTo(Number(slider.value) - 1);
     });
+    // A new speed holds from the next step on.
+    speed.addEventListener("change", () => {
+        if (playing()) {
+            setPlaying(true);
+        }
+    });
 
     // The keys, anywhere on the page but where a control keeps them: ← and
     // → a step, Home and End the first and the last, Shift with ← and →

@@ -49,6 +49,30 @@ function offScreen(page) {
     });
 }
 
+// What sticks out past the visible width of the page: each element whose
+// right edge is beyond it, but for what a frame that scrolls on its own
+// holds (those frames themselves are counted).
+export function overflowing(page) {
+    return page.evaluate(() => {
+        const width = document.documentElement.clientWidth;
+        const scrolls = (element) => ["auto", "scroll", "hidden", "clip"].includes(getComputedStyle(element).overflowX);
+        const found = [];
+        for (const element of document.body.querySelectorAll("*")) {
+            const inFrame = [...ancestors(element)].some(scrolls);
+            const box = element.getBoundingClientRect();
+            if (!inFrame && box.width > 0 && box.right > width + 0.5 && element.checkVisibility()) {
+                found.push(`${element.tagName.toLowerCase()}${element.id ? `#${element.id}` : ""}.${element.className?.baseVal ?? element.className} to ${Math.round(box.right)} of ${width}`);
+            }
+        }
+        function* ancestors(element) {
+            for (let at = element.parentElement; at !== null && at !== document.body; at = at.parentElement) {
+                yield at;
+            }
+        }
+        return found;
+    });
+}
+
 // The contrast ratio of two CSS colours, as WCAG computes it.
 function contrast(first, second) {
     const luminance = (colour) => {
@@ -250,12 +274,34 @@ inEachBrowser(server, (opened, browserCase) => {
         });
         assert.deepEqual(broken, []);
         assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+        await page.click("#quiz-switch");
+        assert.deepEqual(await overflowing(page), []);
         await page.setViewport(browserCase.screen);
     });
 }, async (opened, browserCase) => {
     if (browserCase.screen.isMobile !== true) {
         await opened.page.setViewport({ width: 1280, height: 900 });
     }
+});
+
+describe("Chromium in a window 320 px wide, as at 400% zoom, with no phone's emulation", () => {
+    const chromium = chromiumPage();
+
+    test("nothing is wider than what shows, in every section, with Sprawdź się on and after Sortuj", async () => {
+        const { page } = chromium;
+        await page.setViewport({ width: 320, height: 800 });
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await page.click("#quiz-switch");
+        await page.type("#numbers", " 1");
+        await page.click("#numbers-form button");
+        await page.evaluate(() => document.getElementById("growth").scrollIntoView());
+        await page.waitForFunction(() => document.querySelector("#growth-panels svg[role=img]") !== null);
+        await page.click(".growth-table summary");
+        assert.deepEqual(await overflowing(page), []);
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth), true);
+        const spilling = await page.$$eval("th", (headers) => headers.filter((header) => header.scrollWidth > header.clientWidth + 1).map((header) => header.textContent));
+        assert.deepEqual(spilling, [], "a header's text runs into the next");
+    });
 });
 
 describe("Chromium, for the marks and the motion", () => {

@@ -89,6 +89,9 @@ inEachBrowser(server, (opened, browserCase) => {
         await page.click("#step-next");
         assert.equal(await stepNumber(page), 7, "the pass goes on as usual");
 
+        // The answer brought its feedback into view; the jumps, under the
+        // buttons that stay in sight, come back into view first.
+        await page.$eval("#stepper", (stepper) => stepper.scrollIntoView());
         await page.click("#step-first");
         await page.click("#pass-next");
         assert.equal(await stepNumber(page), 6, "pass 1, answered, is not asked again");
@@ -99,6 +102,101 @@ inEachBrowser(server, (opened, browserCase) => {
         await sortNumbers(page, "4 3 2 1");
         await page.waitForFunction(() => document.getElementById("question-text").textContent.includes("klucz 3"));
         assert.equal(await text(page, "#score"), "Trafione: 0 z 0 Correct: 0 of 0", "new numbers, a new score");
+    });
+
+    test("Sprawdź się without a mouse: a question takes the focus to its answers, whose keys are theirs; an answer hands it to Dalej, its feedback in view and gone at the next question; playing stops at a question", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+        await page.focus("#quiz-switch");
+        await page.keyboard.press("Space");
+        assert.equal(await focused(), "pozycja 0 / position 0", "the question of pass 1 takes the focus");
+        await page.keyboard.press("Enter");
+        assert.equal(await focused(), "step-next", "an answer hands the focus to Dalej");
+        assert.match(await text(page, "#feedback"), /^Dobrze: klucz 7/);
+        for (let step = 2; step <= 6; step++) {
+            await page.keyboard.press("Enter");
+        }
+        assert.equal(await stepNumber(page), 6);
+        assert.equal(await focused(), "pozycja 0 / position 0", "Dalej onto a question moves the focus to its first answer");
+        assert.equal(await text(page, "#feedback"), "", "pass 1's feedback is not shown under pass 2's question");
+        const keys = [
+            // a key on an answer, the answer focused then
+            ["ArrowRight", "pozycja 1 / position 1"],
+            ["End", "pozycja 2 / position 2"],
+            ["ArrowLeft", "pozycja 1 / position 1"],
+            ["Home", "pozycja 0 / position 0"],
+            ["ArrowLeft", "pozycja 0 / position 0"],
+        ];
+        for (const [key, answer] of keys) {
+            await page.keyboard.press(key);
+            assert.deepEqual([await focused(), await stepNumber(page)], [answer, 6], key);
+        }
+        await page.keyboard.press("Enter");
+        assert.equal(await focused(), "step-next");
+        const feedbackBox = await page.$eval("#feedback", (element) => ({ bottom: element.getBoundingClientRect().bottom, height: window.innerHeight }));
+        assert.ok(feedbackBox.bottom <= feedbackBox.height + 1, `the feedback ends at ${feedbackBox.bottom} of ${feedbackBox.height}`);
+
+        // Playing into pass 3's question stops there, as at the end.
+        await page.select("#speed", "100");
+        await page.focus("#play");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => document.getElementById("play").textContent.startsWith("Odtwórz"), { timeout: 10000 });
+        assert.equal(await stepNumber(page), 13);
+        assert.equal(await text(page, "#play"), "Odtwórz / Play");
+        assert.equal(await page.$eval("#play", (button) => button.hasAttribute("aria-pressed")), false, "the button says its state by its label alone");
+        assert.equal(await page.$eval("#step-text", (element) => element.getAttribute("aria-live")), "polite");
+        assert.equal(await focused(), "pozycja 0 / position 0", "the question is announced by taking the focus");
+        assert.equal(await text(page, "#feedback"), "");
+    });
+
+    test("feedback belongs to its pass: 3 1 2, both passes answered, back at the first step shows none of pass 2's", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [3, 1, 2]);
+        await page.click("#quiz-switch");
+        await page.click("#answers button:nth-child(1)");
+        await page.click("#pass-next");
+        assert.equal(await stepNumber(page), 6);
+        await page.click("#answers button:nth-child(2)");
+        assert.match(await text(page, "#feedback"), /klucz 2 zostanie wstawiony na pozycję 1/);
+        await page.click("#step-first");
+        assert.equal(await stepNumber(page), 1);
+        assert.doesNotMatch(await text(page, "#feedback"), /klucz 2/);
+        assert.match(await text(page, "#feedback"), /^Dobrze: klucz 1 zostanie wstawiony na pozycję 0/, "pass 1's own feedback");
+        assert.equal(await text(page, "#score"), "Trafione: 2 z 2 Correct: 2 of 2", "the score stays as it was");
+    });
+
+    test("a new speed holds from the next step on while playing", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        // Each wait that the page asks for, in order.
+        await page.evaluate(() => {
+            const original = window.setTimeout;
+            window.waits = [];
+            window.setTimeout = (run, delay, ...rest) => {
+                window.waits.push(delay);
+                return original(run, delay, ...rest);
+            };
+        });
+        await page.select("#speed", "2000");
+        await page.click("#play");
+        await page.select("#speed", "100");
+        await page.waitForFunction(() => Number(document.querySelector("#step-text strong").textContent.match(/^Krok (\d+)/)[1]) >= 4, { timeout: 10000 });
+        await page.click("#play");
+        const waits = await page.evaluate(() => window.waits.filter((delay) => delay === 2000 || delay === 100));
+        assert.deepEqual([waits[0], waits.slice(1).every((delay) => delay === 100)], [2000, true], String(waits));
+    });
+
+    test("the random example: 8 to 12 numbers from 1 to 99, at either end of Math.random", async () => {
+        const { page } = opened;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        for (const [random, expected] of [[0, Array(8).fill(1)], [1 - 2 ** -53, Array(12).fill(99)]]) {
+            await page.evaluate((value) => {
+                Math.random = () => value;
+            }, random);
+            await page.click("#random-example");
+            assert.equal(await page.$eval("#numbers", (field) => field.value), expected.join(" "), String(random));
+        }
     });
 
     test("a pass under way when Sprawdź się is turned on is not asked; the next key read is", async () => {
@@ -169,6 +267,44 @@ inEachBrowser(server, (opened, browserCase) => {
             {},
             `Twoje liczby: n = 4, porównań: ${counts.comparisons}, przesunięć: ${counts.moves} / Your numbers: n = 4, comparisons: ${counts.comparisons}, moves: ${counts.moves}`,
         );
+    });
+});
+
+describe("Chromium, the figure's axes and the learner's point", () => {
+    const chromium = chromiumPage();
+
+    test("the count axis rises from 0 at its foot, and the learner's point, and its label, are inside the picture for 1, 4 and 100 numbers", async () => {
+        const { page } = chromium;
+        await openView(page, server.url, [9, 7, 5, 2]);
+        await showFigure(page);
+        const ticks = await page.$$eval("#growth-panels svg[role=img]", (svgs) =>
+            svgs.map((svg) => {
+                const counts = [...svg.querySelectorAll(".tick")].filter((tick) => tick.getAttribute("text-anchor") === "end");
+                const y = (tick) => Number(tick.getAttribute("y"));
+                return { zero: y(counts.find((tick) => tick.textContent === "0")), top: y(counts.at(-1)), topValue: Number(counts.at(-1).textContent) };
+            }),
+        );
+        for (const { zero, top, topValue } of ticks) {
+            assert.ok(topValue > 0 && zero > top, `0 at y = ${zero}, ${topValue} at y = ${top}`);
+        }
+        for (const count of [1, 4, 100]) {
+            const numbers = Array.from({ length: count }, (_, index) => count - index);
+            await sortNumbers(page, numbers.join(" "));
+            await page.waitForFunction((n) => document.querySelector("#growth-panels .own-point title")?.textContent.includes(`n = ${n},`), {}, count);
+            const points = await page.$$eval("#growth-panels svg[role=img]", (svgs) =>
+                svgs.map((svg) => {
+                    const circle = svg.querySelector(".own-point circle");
+                    const label = svg.querySelector(".own-label").getBBox();
+                    const view = svg.viewBox.baseVal;
+                    const inside = (x, y) => x >= 0 && y >= 0 && x <= view.width && y <= view.height;
+                    return {
+                        point: inside(Number(circle.getAttribute("cx")), Number(circle.getAttribute("cy"))),
+                        label: inside(label.x, label.y) && inside(label.x + label.width, label.y + label.height),
+                    };
+                }),
+            );
+            assert.deepEqual(points, [{ point: true, label: true }, { point: true, label: true }], `${count} numbers`);
+        }
     });
 });
 
