@@ -222,6 +222,27 @@ inEachBrowser(server, (opened, browserCase) => {
             const counts = modelCounts(numbers);
             assert.deepEqual(rows[n - 1][kind], [counts.comparisons, counts.moves], `${kind}, n = ${n}`);
         }
+        // Scrolled to n = 100 and to its last column, its headers and its n
+        // column are still in view.
+        await page.click(".growth-table summary");
+        const stuck = await page.$eval(".growth-frame", (frame) => {
+            frame.scrollIntoView({ block: "center" });
+            frame.scrollTop = frame.scrollHeight;
+            frame.scrollLeft = frame.scrollWidth;
+            const shown = frame.getBoundingClientRect();
+            const inView = (element) => {
+                const box = element.getBoundingClientRect();
+                const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+                return box.top >= shown.top - 1 && box.bottom <= shown.bottom + 1 && box.left >= shown.left - 1 && (hit === element || element.contains(hit));
+            };
+            const last = frame.querySelector("tbody tr:last-child th");
+            return {
+                headers: [...frame.querySelectorAll("thead th")].filter((header) => header.getBoundingClientRect().right <= shown.right && header.getBoundingClientRect().left >= shown.left - 1).every(inView),
+                corner: inView(frame.querySelector("thead th")),
+                n: `${last.textContent} ${inView(last)}`,
+            };
+        });
+        assert.deepEqual(stuck, { headers: true, corner: true, n: "100 true" });
         const headers = await page.$$eval("#growth-table thead th", (cells) => cells.map((cell) => `${cell.textContent}|${cell.colSpan}|${cell.rowSpan}`));
         assert.deepEqual(headers.slice(0, 3), ["n|1|2", "posortowane / sorted|2|1", "losowe / random|2|1"]);
         assert.ok(headers.includes("w odwrotnej kolejności / reversed|2|1") && headers.includes("wszystkie równe / all equal|2|1"));
