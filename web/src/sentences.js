@@ -289,3 +289,141 @@ export function describeDoubling(atHalf, atWhole, half, whole) {
         `Reversed: n = ${half}: ${counted.comparisons(atHalf).en}; n = ${whole}: ${atWhole}: twice the numbers, ${work.en}.`,
     );
 }
+
+// "Posortuj sam": where the learner is, what they should do, and what the
+// page says of each move (src/exercise.js judges it). values is the array
+// as the learner's moves have left it.
+
+export function describeExercisePlace(walk, at, next, gap) {
+    const total = walk.passes.length;
+    if (next === null) {
+        return { pass: both("Posortowane", "Sorted"), task: both("Gotowe", "Done") };
+    }
+    const number = walk.steps[next.step].pass;
+    const pass =
+        gap === null && at >= 0
+            ? both(`Następny: przebieg ${number} z ${total}`, `Next: pass ${number} of ${total}`)
+            : both(`Przebieg ${number} z ${total}`, `Pass ${number} of ${total}`);
+    const task = gap === null ? both("Weź klucz", "Take the key") : both("Przesuń element albo wstaw klucz", "Move an element, or put the key in");
+    return { pass, task };
+}
+
+export function describeExerciseRight(walk, next, decided) {
+    const step = walk.steps[next.step];
+    const key = shown(step.variables.klucz);
+    if (next.kind === "key") {
+        return both(
+            `Klucz ${key} wzięty z pozycji ${step.index}; pozycja ${step.index} to teraz luka.`,
+            `The key ${key} is taken from position ${step.index}; position ${step.index} is now the gap.`,
+        );
+    }
+    if (next.kind === "move") {
+        const rel = relation(decided.value, step.variables.klucz);
+        return both(
+            `${rel}, więc ${shown(step.value)} przesuwa się w prawo, z pozycji ${step.from} na pozycję ${step.index}; luka jest teraz na pozycji ${step.from}.`,
+            `${rel}, so ${shown(step.value)} moves to the right, from position ${step.from} to position ${step.index}; the gap is now at position ${step.from}.`,
+        );
+    }
+    const ends = both(` Koniec przebiegu ${step.pass}.`, ` Pass ${step.pass} ends.`);
+    if (decided.kind === "end") {
+        return both(
+            `Przed luką nie ma już elementów, więc klucz ${key} trafia w lukę na pozycji ${step.index}.${ends.pl}`,
+            `No element is left before the gap, so the key ${key} goes into it, at position ${step.index}.${ends.en}`,
+        );
+    }
+    const rel = relation(decided.value, step.variables.klucz);
+    return both(
+        `${rel}, więc ${shown(decided.value)} zostaje na miejscu, a klucz ${key} trafia w lukę na pozycji ${step.index}.${ends.pl}`,
+        `${rel}, so ${shown(decided.value)} stays, and the key ${key} goes into the gap at position ${step.index}.${ends.en}`,
+    );
+}
+
+export function describeExerciseMistake(walk, judgement, decided, values) {
+    const { kind, next } = judgement;
+    const step = walk.steps[next.step];
+    if (kind === "key") {
+        return both(
+            `To nie jest klucz: kluczem jest następny element po części posortowanej, ${shown(values[next.cell])} na pozycji ${next.cell}.`,
+            `That is not the key: the key is the next element after the sorted part, ${shown(values[next.cell])} at position ${next.cell}.`,
+        );
+    }
+    const key = step.variables.klucz;
+    const rel = relation(decided.value, key);
+    const element = `${shown(decided.value)} na pozycji ${decided.index}`;
+    const elementEnglish = `${shown(decided.value)} at position ${decided.index}`;
+    if (kind === "stays") {
+        const putKey = both(`Wstaw klucz w lukę na pozycji ${decided.index + 1}.`, `Put the key in the gap at position ${decided.index + 1}.`);
+        if (symbol(decided.value, key) === "=") {
+            return both(
+                `${rel}: element ${element} jest równy kluczowi, więc nie jest przesuwany; dzięki temu równe wartości zachowują swoją kolejność, a sortowanie jest stabilne. ${putKey.pl}`,
+                `${rel}: the element ${elementEnglish} equals the key, so it is not moved; that keeps equal values in their order, and the sort stable. ${putKey.en}`,
+            );
+        }
+        return both(
+            `${rel}: element ${element} zostaje na miejscu, więc skanowanie kończy się tutaj. ${putKey.pl}`,
+            `${rel}: the element ${elementEnglish} stays where it is, so the scan ends here. ${putKey.en}`,
+        );
+    }
+    return both(
+        `${rel}: element ${element} musi się najpierw przesunąć w prawo; dopiero potem klucz trafi na swoje miejsce.`,
+        `${rel}: the element ${elementEnglish} must move to the right first; only then does the key go to its place.`,
+    );
+}
+
+// A cell that takes no part now, and what to do instead.
+export function describeExerciseOther(cell, gap) {
+    const instead =
+        gap === 0
+            ? both("Wstaw klucz w lukę (pozycja 0).", "Put the key in the gap (position 0).")
+            : both(
+                  `Przesuń element tuż przed luką (pozycja ${gap - 1}) albo wstaw klucz w lukę (pozycja ${gap}).`,
+                  `Move the element just before the gap (position ${gap - 1}), or put the key in the gap (position ${gap}).`,
+              );
+    return both(`Pozycja ${cell} nie bierze teraz udziału. ${instead.pl}`, `Position ${cell} takes no part now. ${instead.en}`);
+}
+
+export function describeHint(walk, next, decided, values) {
+    const where = both(`Podpowiedź: pozycja ${next.cell}.`, `Hint: position ${next.cell}.`);
+    if (next.kind === "key") {
+        const value = shown(values[next.cell]);
+        return both(
+            `${where.pl} Jej element ${value} jest następny po części posortowanej, więc staje się kluczem.`,
+            `${where.en} Its element ${value} is the next after the sorted part, so it becomes the key.`,
+        );
+    }
+    const key = walk.steps[next.step].variables.klucz;
+    if (next.kind === "move") {
+        const rel = relation(decided.value, key);
+        return both(`${where.pl} ${rel}, więc ${shown(decided.value)} przesuwa się w prawo.`, `${where.en} ${rel}, so ${shown(decided.value)} moves to the right.`);
+    }
+    if (decided.kind === "end") {
+        return both(
+            `${where.pl} Przed luką nie ma już elementów, więc klucz trafia w lukę.`,
+            `${where.en} No element is left before the gap, so the key goes into it.`,
+        );
+    }
+    const rel = relation(decided.value, key);
+    return both(
+        `${where.pl} ${rel}, więc ${shown(decided.value)} zostaje na miejscu, a klucz trafia w lukę.`,
+        `${where.en} ${rel}, so ${shown(decided.value)} stays, and the key goes into the gap.`,
+    );
+}
+
+export function describeExerciseEnd(walk, made) {
+    const values = walk.passes.at(-1)?.after ?? walk.numbers;
+    const comparisons = counted.comparisons(walk.comparisons);
+    const moves = counted.moves(walk.moves);
+    return both(
+        `Posortowane: ${values.map(shown).join(" ")}. Twoje ruchy: ${made.moves}, błędy: ${made.mistakes}, podpowiedzi: ${made.hints}. Funkcja wykonała dla tych liczb ${comparisons.pl} i ${moves.pl}.`,
+        `Sorted: ${values.map(shown).join(" ")}. Your moves: ${made.moves}, mistakes: ${made.mistakes}, hints: ${made.hints}. For these numbers, the function made ${comparisons.en} and ${moves.en}.`,
+    );
+}
+
+export const describeMistakes = (count) => both(`Błędy: ${count}`, `Mistakes: ${count}`);
+export const describeHints = (count) => both(`Podpowiedzi: ${count}`, `Hints: ${count}`);
+
+export const describeTooMany = (count, most) =>
+    both(
+        `„Posortuj sam” przyjmuje najwyżej ${most} liczb, a pokazanych jest ${count}. Wylosuj nowe liczby albo wpisz najwyżej ${most}.`,
+        `"Posortuj sam" takes at most ${most} numbers, and ${count} are shown. Draw new numbers, or type ${most} or fewer.`,
+    );

@@ -12,6 +12,7 @@
 // playing outlive it.
 import { readAddress, writeAddress } from "./address.js";
 import { bilingual } from "./bilingual.js";
+import { createExerciseView } from "./exercise-view.js";
 import { countGrowth, drawGrowth, writeIntro } from "./growth.js";
 import { numbersRule, randomNumbers, readNumbers } from "./numbers.js";
 import { showPasses } from "./pass-table.js";
@@ -165,6 +166,7 @@ export async function startView(moduleUrl, mapUrl) {
         });
         drawScore();
         goTo(step);
+        exercise.start(walk);
         figure.showOwn({ n: numbers.length, comparisons: walk.comparisons, moves: walk.moves });
     }
 
@@ -207,6 +209,7 @@ export async function startView(moduleUrl, mapUrl) {
         showTyped(numbersField.value, true);
     }
     byId("random-example").addEventListener("click", () => showRandom(8, 12));
+    const exercise = createExerciseView(routine.map, showRandom);
 
     quizSwitch.addEventListener("change", () => {
         setQuiz(state.walk, state.quiz, quizSwitch.checked, state.memory.step);

@@ -77,6 +77,14 @@ export function passTable(page) {
     }));
 }
 
+// Clicks what selector finds, brought to the middle of the screen first:
+// where the browser would bring it only to an edge, the buttons that stay
+// in sight at the top could take the click.
+export async function press(page, selector) {
+    await page.$eval(selector, (element) => element.scrollIntoView({ block: "center" }));
+    await page.click(selector);
+}
+
 // Presses the button of pass number in the pass table. The table is laid
 // out only once it comes near the screen, so it is brought there, and
 // drawn, before the press: a press measured before would miss the button.

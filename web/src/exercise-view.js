@@ -1,0 +1,203 @@
+// How "Posortuj sam / Sort it yourself" shows and takes the learner's
+// moves (src/exercise.js judges them): the array's cells, each a button
+// that names its position, its value, and whether it is the gap; the key's
+// holder; where the learner is and what to do next; the counts of mistakes
+// and hints; the routine's source with the lines of the last right move
+// marked, as the step view marks them (src/source-view.js); and a live
+// region that says what each move did, or why it was not made. It keeps its
+// own state: the step view and "Sprawdź się" go on as they are.
+import { bilingual } from "./bilingual.js";
+import { decidedBy, gapAt, judgeMove, mostExerciseNumbers, nextAction } from "./exercise.js";
+import { modified } from "./page-keys.js";
+import {
+    describeExerciseEnd,
+    describeExerciseMistake,
+    describeExerciseOther,
+    describeExercisePlace,
+    describeExerciseRight,
+    describeHint,
+    describeHints,
+    describeMistakes,
+    describeTooMany,
+    positions,
+    shown,
+} from "./sentences.js";
+import { markLines, scrollToMarked, showSource } from "./source-view.js";
+import { memoryAt, startingMemory } from "./walkthrough.js";
+
+const byId = (id) => document.getElementById(id);
+
+function element(tag, className, text) {
+    const made = document.createElement(tag);
+    made.className = className;
+    if (text !== undefined) {
+        made.textContent = text;
+    }
+    return made;
+}
+
+// map is the routine's (routine.json); drawNew(fewest, most) sets new
+// random numbers for the whole page.
+export function createExerciseView(map, drawNew) {
+    const sourceLines = showSource(byId("exercise-source"), map);
+    const said = byId("exercise-said");
+    const list = byId("exercise-cells");
+    let state = null; // { walk, memory, at, moves, mistakes, hints, hinted, cells }
+
+    // Says text in the live region, afresh even where it is what it said
+    // last, so that a repeated mistake is announced again.
+    function say(text) {
+        const line = document.createElement("span");
+        bilingual(line, text.pl, text.en);
+        said.replaceChildren(...line.childNodes);
+    }
+
+    function makeCells(count) {
+        const cells = Array.from({ length: count }, (_, index) => {
+            const item = element("li", "cell");
+            const position = element("span", "cell-index", String(index));
+            const button = element("button", "cell-value");
+            button.type = "button";
+            button.tabIndex = index === 0 ? 0 : -1;
+            const marks = element("span", "cell-marks");
+            position.setAttribute("aria-hidden", "true");
+            marks.setAttribute("aria-hidden", "true");
+            button.addEventListener("click", () => act(index));
+            button.addEventListener("focus", () => {
+                for (const other of state.cells) {
+                    other.button.tabIndex = other.button === button ? 0 : -1;
+                }
+            });
+            item.append(position, button, marks);
+            return { item, button, marks };
+        });
+        list.replaceChildren(...cells.map((cell) => cell.item));
+        return cells;
+    }
+
+    // The cells' arrows, Home and End move the focus among them.
+    list.addEventListener("keydown", (event) => {
+        const buttons = state?.cells.map((cell) => cell.button) ?? [];
+        const at = buttons.indexOf(document.activeElement);
+        const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: buttons.length - 1 }[event.key];
+        if (at < 0 || to === undefined || modified(event)) {
+            return;
+        }
+        event.preventDefault();
+        buttons[Math.min(Math.max(to, 0), buttons.length - 1)].focus();
+    });
+
+    function draw() {
+        const { walk, memory, at, cells } = state;
+        const next = nextAction(walk, at);
+        const gap = gapAt(walk, at);
+        const step = walk.steps[at];
+        // The sorted part: before a pass, the positions before its key; in
+        // it, those around the gap; after the last, the whole array.
+        const pass = next === null ? null : walk.passes[walk.steps[next.step].pass - 1];
+        const sortedUpTo = next === null ? walk.numbers.length - 1 : pass.position - 1 + (gap === null ? 0 : 1);
+        const sorted = new Set(Array.from({ length: sortedUpTo + 1 }, (_, index) => index).filter((index) => index !== gap));
+        cells.forEach((cell, index) => {
+            const value = shown(memory.values[index]);
+            const isGap = index === gap;
+            cell.button.textContent = value;
+            cell.button.setAttribute("aria-label", `pozycja ${index}: ${value}${isGap ? ", luka" : ""}${sorted.has(index) ? ", w części posortowanej" : ""}`);
+            cell.item.classList.toggle("gap", isGap);
+            cell.item.classList.toggle("sorted", sorted.has(index));
+            cell.item.classList.toggle("hinted", state.hinted === index);
+            cell.marks.textContent = (isGap ? "luka" : "") + (state.hinted === index ? " ✱" : "");
+        });
+        const key = byId("exercise-key");
+        const code = element("code", "", map.code.key);
+        key.replaceChildren(code, gap === null ? ": pusty " : ` = ${shown(step.variables.klucz)}`);
+        if (gap === null) {
+            key.append(Object.assign(element("span", ""), { lang: "en", textContent: "/ empty" }));
+        }
+        const place = describeExercisePlace(walk, at, next, gap);
+        const part = positions([...sorted].sort((a, b) => a - b));
+        const where = byId("exercise-place");
+        where.replaceChildren(element("strong", "", place.pass.pl), " ");
+        where.append(Object.assign(element("span", ""), { lang: "en", textContent: `/ ${place.pass.en}` }));
+        where.append(element("br", ""), `Część posortowana: ${sorted.size === 0 ? "—" : part.pl} `);
+        where.append(Object.assign(element("span", ""), { lang: "en", textContent: `/ The sorted part: ${sorted.size === 0 ? "—" : part.en}` }));
+        where.append(element("br", ""), element("strong", "", `Teraz: ${place.task.pl}`), " ");
+        where.append(Object.assign(element("span", ""), { lang: "en", textContent: `/ Now: ${place.task.en}` }));
+        const mistakes = describeMistakes(state.mistakes);
+        const hints = describeHints(state.hints);
+        bilingual(byId("exercise-mistakes"), mistakes.pl, `/ ${mistakes.en}`);
+        bilingual(byId("exercise-hints"), hints.pl, `/ ${hints.en}`);
+        const marked = markLines(sourceLines, step?.lines ?? null);
+        scrollToMarked(byId("exercise-source-frame"), marked);
+    }
+
+    // The learner activates cell: a right move is made with the
+    // walk-through's own stepper; anything else leaves the array as it was.
+    function act(cell) {
+        const { walk } = state;
+        const judgement = judgeMove(walk, state.at, cell);
+        if (judgement.verdict === "done") {
+            say(describeExerciseEnd(walk, state));
+            return;
+        }
+        const decided = judgement.next === undefined ? null : decidedBy(walk, judgement.next);
+        if (judgement.verdict === "right") {
+            state.memory = memoryAt(walk, state.memory, judgement.next.step);
+            state.at = judgement.next.step;
+            state.moves += 1;
+            state.hinted = null;
+            const right = describeExerciseRight(walk, judgement.next, decided);
+            const done = nextAction(walk, state.at) === null;
+            if (done) {
+                const end = describeExerciseEnd(walk, state);
+                say({ pl: `${right.pl} ${end.pl}`, en: `${right.en} ${end.en}` });
+            } else {
+                say(right);
+            }
+        } else if (judgement.verdict === "mistake") {
+            state.mistakes += 1;
+            say(describeExerciseMistake(walk, judgement, decided, state.memory.values));
+        } else {
+            say(describeExerciseOther(cell, judgement.gap));
+        }
+        draw();
+    }
+
+    byId("exercise-hint").addEventListener("click", () => {
+        if (state?.memory === undefined) {
+            return;
+        }
+        const next = nextAction(state.walk, state.at);
+        if (next === null) {
+            say(describeExerciseEnd(state.walk, state));
+            return;
+        }
+        state.hints += 1;
+        state.hinted = next.cell;
+        say(describeHint(state.walk, next, decidedBy(state.walk, next), state.memory.values));
+        draw();
+    });
+    byId("exercise-restart").addEventListener("click", () => start(state.walk));
+    byId("exercise-random").addEventListener("click", () => drawNew(6, 8));
+
+    // Starts afresh on walk, the walk-through of the numbers that the page
+    // shows: up to mostExerciseNumbers of them.
+    function start(walk) {
+        const tooMany = walk.numbers.length > mostExerciseNumbers;
+        byId("exercise-board").hidden = tooMany;
+        if (tooMany) {
+            const text = describeTooMany(walk.numbers.length, mostExerciseNumbers);
+            bilingual(byId("exercise-too-many"), text.pl, text.en);
+            state = { walk, cells: [] };
+            return;
+        }
+        byId("exercise-too-many").replaceChildren();
+        said.replaceChildren();
+        state = { walk, memory: startingMemory(walk.numbers), at: -1, moves: 0, mistakes: 0, hints: 0, hinted: null, cells: makeCells(walk.numbers.length) };
+        draw();
+        if (nextAction(walk, -1) === null) {
+            say(describeExerciseEnd(walk, state));
+        }
+    }
+
+    return { start };
+}
