@@ -58,10 +58,10 @@ function startRun(module, onFailure) {
     });
 }
 
-// Starts the program, from the module at url, at once; onFailure(error) is
-// told when a run fails after it has started.
-export async function startConsole(url, onFailure) {
-    const module = await compileProgram(url);
+// Starts the program, from the module in the page's file name, at once;
+// onFailure(error) is told when a run fails after it has started.
+export async function startConsole(name, onFailure) {
+    const module = await compileProgram(name);
     lineForm.addEventListener("submit", (event) => {
         event.preventDefault();
         if (run === null) {

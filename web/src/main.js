@@ -6,6 +6,8 @@
 
 const notice = document.getElementById("notice");
 const status = document.getElementById("status");
+// For file-check.js, which stands in where this cannot start.
+document.documentElement.dataset.entry = "started";
 
 // As bilingual.js's, which this cannot import up front: it must run where
 // that cannot load.
@@ -71,20 +73,14 @@ if (typeof WebAssembly !== "object") {
     showFailure("view", new Error("this browser has no WebAssembly"));
 } else {
     import("./console.js")
-        .then(({ startConsole }) =>
-            startConsole(new URL("sortowanie-przez-wstawianie.wasm", import.meta.url), (error) =>
-                showFailure("program", error),
-            ),
-        )
+        .then(({ startConsole }) => startConsole("sortowanie-przez-wstawianie.wasm", (error) => showFailure("program", error)))
         .catch((error) => {
             status.textContent = "";
             reportFailure("program", error);
         })
         .finally(loaded);
     import("./sort-view.js")
-        .then(({ startView }) =>
-            startView(new URL("routine.wasm", import.meta.url), new URL("routine.json", import.meta.url)),
-        )
+        .then(({ startView }) => startView("routine.wasm", "routine.json"))
         .catch((error) => reportFailure("view", error))
         .finally(loaded);
 }

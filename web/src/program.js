@@ -9,6 +9,7 @@ import { Fd } from "./vendor/browser_wasi_shim/fd.js";
 import { ConsoleStdout } from "./vendor/browser_wasi_shim/fs_mem.js";
 import WASI, { WASIProcExit } from "./vendor/browser_wasi_shim/wasi.js";
 import * as wasi from "./vendor/browser_wasi_shim/wasi_defs.js";
+import { fileBytes } from "./site-files.js";
 
 // Standard input as a console in line mode gives it: nothing until a whole
 // line has been entered, then that line's bytes, its line feed included.
@@ -51,12 +52,9 @@ class LineInput extends Fd {
     }
 }
 
-export async function compileProgram(url) {
-    const response = await fetch(url);
-    if (!response.ok) {
-        throw new Error(`${url}: HTTP ${response.status}`);
-    }
-    return WebAssembly.compile(await response.arrayBuffer());
+// Compiles the program's module, the page's file name (src/site-files.js).
+export async function compileProgram(name) {
+    return WebAssembly.compile(await fileBytes(name));
 }
 
 // Starts one run; giveLine feeds its standard input, and exitStatus settles

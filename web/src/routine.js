@@ -5,6 +5,7 @@
 // The map (routine.json, from web/tools/map-routine.js) says for each hook's
 // id what the access is in the algorithm and on which line of the source.
 // Runs in the browser and in Node.js alike.
+import { fileBytes } from "./site-files.js";
 
 // The hooks that wasm-opt's memory instrumentation calls, and that are
 // answered here, each with how many arguments it takes; a module that
@@ -122,17 +123,10 @@ export function loadRoutine(module, map) {
     return { map, trace, count };
 }
 
-// Fetches and compiles the routine and its map, from URLs relative to the page.
-export async function fetchRoutine(moduleUrl, mapUrl) {
-    const [moduleResponse, mapResponse] = await Promise.all([fetch(moduleUrl), fetch(mapUrl)]);
-    for (const response of [moduleResponse, mapResponse]) {
-        if (!response.ok) {
-            throw new Error(`${response.url}: HTTP ${response.status}`);
-        }
-    }
-    const [module, map] = await Promise.all([
-        WebAssembly.compile(await moduleResponse.arrayBuffer()),
-        mapResponse.json(),
-    ]);
-    return loadRoutine(module, map);
+// Compiles the routine and reads its map, from the page's files of those
+// names (src/site-files.js).
+export async function fetchRoutine(moduleName, mapName) {
+    const [moduleBytes, mapBytes] = await Promise.all([fileBytes(moduleName), fileBytes(mapName)]);
+    const module = await WebAssembly.compile(moduleBytes);
+    return loadRoutine(module, JSON.parse(new TextDecoder().decode(mapBytes)));
 }

@@ -44,8 +44,8 @@ function nameFromSource(code) {
 
 // Loads the routine and its map, shows the numbers that the address or the
 // field holds, and takes the learner's own from then on.
-export async function startView(moduleUrl, mapUrl) {
-    const routine = await fetchRoutine(moduleUrl, mapUrl);
+export async function startView(moduleName, mapName) {
+    const routine = await fetchRoutine(moduleName, mapName);
     const code = routine.map.code;
     nameFromSource(code);
     bilingual(byId("numbers-rule"), numbersRule.pl, numbersRule.en);

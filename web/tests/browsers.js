@@ -66,8 +66,9 @@ export async function openPage(browserCase, url) {
     return { page, close, requests, errors: () => Promise.all(errors) };
 }
 
-// Resolves to { browser, close() }; the profile is a new empty folder.
-export async function launch({ browser, executable, package: debianPackage, args }) {
+// Resolves to { browser, close() }; the profile is a new empty folder, with
+// Firefox's preferences prefs where given.
+export async function launch({ browser, executable, package: debianPackage, args, prefs = {} }) {
     if (!existsSync(executable)) {
         throw new Error(`${executable} is missing: apt-get install ${debianPackage}`);
     }
@@ -77,6 +78,7 @@ export async function launch({ browser, executable, package: debianPackage, args
         executablePath: executable,
         headless: true,
         args: browser === "chrome" ? [...args, `--user-data-dir=${profile}`] : ["-profile", profile],
+        extraPrefsFirefox: prefs,
     });
     return {
         browser: instance,

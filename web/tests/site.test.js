@@ -10,15 +10,15 @@ import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { dataSegmentStarts } from "./data-segments.js";
 import { siteDir } from "./serve-site.js";
-import { compressedSize, siteFiles } from "./site-files.js";
+import { budgetFiles, compressedSize, siteFiles } from "./site-files.js";
 
 const site = siteDir();
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const files = siteFiles(site);
 const read = (name) => readFileSync(path.join(site, name), "utf8");
 
-test("the whole site, each file compressed with gzip -9, is at most 145 KB", () => {
-    const total = files.reduce((sum, file) => sum + compressedSize(file), 0);
+test("the whole site but its one-file download, each file compressed with gzip -9, is at most 145 KB", () => {
+    const total = budgetFiles(site).reduce((sum, file) => sum + compressedSize(file), 0);
     assert.ok(total <= 145_000, `${total} bytes`);
     assert.deepEqual(files.filter((file) => /\.(map|ts|tsbuildinfo)$/.test(file)), []);
 });

@@ -5,8 +5,9 @@
 # (tools/without-comments.js, run by NODE); the files that it loads from the
 # npm packages; the
 # program (MODULE); the sort routine's traced module and its map (the folder
-# ROUTINE, from tools/map-routine.js); and the notices of everything that it
-# ships.
+# ROUTINE, from tools/map-routine.js); the notices of everything that it
+# ships; and, last, made of all these, the page that is one file
+# (tools/make-one-file.js).
 # Run by web/CMakeLists.txt: cmake -DSOURCE_DIR=... -DWEB_DIR=... -DMODULE=...
 # -DROUTINE=... -DSITE=... -DVERSION=... -DDOC_DIR=... -DNODE=... -P make-site.cmake
 foreach(variable IN ITEMS SOURCE_DIR WEB_DIR MODULE ROUTINE SITE VERSION DOC_DIR NODE)
@@ -122,3 +123,5 @@ append_notice("@bjorn3/browser_wasi_shim (npm), under the MIT licence" ${shim}/L
 append_notice("@bjorn3/browser_wasi_shim (npm), or under the Apache License 2.0"
               ${shim}/LICENSE-APACHE)
 append_notice("asyncify-wasm (npm)" ${asyncify}/LICENSE)
+
+execute_process(COMMAND ${NODE} ${WEB_DIR}/tools/make-one-file.js ${SITE} COMMAND_ERROR_IS_FATAL ANY)
