@@ -43,13 +43,18 @@ function showEnd(exitStatus) {
     againButton.focus();
 }
 
-function startRun(module, onFailure) {
+// A run takes the keys into the console's line: at the page's start unless
+// something else has them already (the classroom view gives them to the
+// step view's Dalej), never scrolling there.
+function startRun(module, onFailure, always) {
     output.textContent = "";
     line.value = "";
     status.textContent = "";
     againButton.hidden = true;
     setWaiting(true);
-    line.focus();
+    if (always || document.activeElement === document.body) {
+        line.focus({ preventScroll: !always });
+    }
     run = startProgram(module, (bytes) => output.append(decodeCp852(bytes)));
     run.exitStatus.then(showEnd, (error) => {
         run = null;
@@ -78,6 +83,6 @@ export async function startConsole(name, onFailure) {
             line.focus();
         }
     });
-    againButton.addEventListener("click", () => startRun(module, onFailure));
-    startRun(module, onFailure);
+    againButton.addEventListener("click", () => startRun(module, onFailure, true));
+    startRun(module, onFailure, false);
 }

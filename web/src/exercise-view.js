@@ -6,7 +6,7 @@
 // marked, as the step view marks them (src/source-view.js); and a live
 // region that says what each move did, or why it was not made. It keeps its
 // own state: the step view and "Sprawdź się" go on as they are.
-import { bilingual } from "./bilingual.js";
+import { bilingual, english } from "./bilingual.js";
 import { decidedBy, gapAt, judgeMove, mostExerciseNumbers, nextAction } from "./exercise.js";
 import { modified } from "./page-keys.js";
 import {
@@ -108,20 +108,22 @@ export function createExerciseView(map, drawNew) {
             cell.marks.textContent = (isGap ? "luka" : "") + (state.hinted === index ? " ✱" : "");
         });
         const key = byId("exercise-key");
-        const code = element("code", "", map.code.key);
-        key.replaceChildren(code, gap === null ? ": pusty " : ` = ${shown(step.variables.klucz)}`);
+        key.replaceChildren(element("code", "", map.code.key), gap === null ? ": pusty " : ` = ${shown(step.variables.klucz)}`);
         if (gap === null) {
-            key.append(Object.assign(element("span", ""), { lang: "en", textContent: "/ empty" }));
+            key.append(english("/ empty"));
         }
         const place = describeExercisePlace(walk, at, next, gap);
         const part = positions([...sorted].sort((a, b) => a - b));
-        const where = byId("exercise-place");
-        where.replaceChildren(element("strong", "", place.pass.pl), " ");
-        where.append(Object.assign(element("span", ""), { lang: "en", textContent: `/ ${place.pass.en}` }));
-        where.append(element("br", ""), `Część posortowana: ${sorted.size === 0 ? "—" : part.pl} `);
-        where.append(Object.assign(element("span", ""), { lang: "en", textContent: `/ The sorted part: ${sorted.size === 0 ? "—" : part.en}` }));
-        where.append(element("br", ""), element("strong", "", `Teraz: ${place.task.pl}`), " ");
-        where.append(Object.assign(element("span", ""), { lang: "en", textContent: `/ Now: ${place.task.en}` }));
+        const lines = [
+            [place.pass.pl, place.pass.en],
+            [`Część posortowana: ${part.pl}`, `The sorted part: ${part.en}`],
+            [`Teraz: ${place.task.pl}`, `Now: ${place.task.en}`],
+        ].map(([polish, english]) => {
+            const line = element("span", "place-line");
+            bilingual(line, polish, `/ ${english}`);
+            return line;
+        });
+        byId("exercise-place").replaceChildren(...lines);
         const mistakes = describeMistakes(state.mistakes);
         const hints = describeHints(state.hints);
         bilingual(byId("exercise-mistakes"), mistakes.pl, `/ ${mistakes.en}`);

@@ -13,11 +13,9 @@ if (location.protocol === "file:") {
         var english = document.createElement("span");
         english.lang = "en";
         english.textContent =
-            "This copy of the page does not work opened from the disk: the browser loads its parts only from a web server. " +
-            "Open the file sortowanie-przez-wstawianie.html instead, which works from the disk with no internet and nothing installed, or the project's page online.";
+            "This copy of the page does not work from the disk: the browser loads its parts only from a web server. Open the file sortowanie-przez-wstawianie.html instead, which does.";
         status.replaceChildren(
-            "Ta kopia strony nie działa otwarta z dysku: przeglądarka wczytuje jej części tylko z serwera WWW. " +
-                "Otwórz zamiast niej plik sortowanie-przez-wstawianie.html, który działa z dysku bez internetu i bez instalowania czegokolwiek, albo stronę projektu w internecie. ",
+            "Ta kopia strony nie działa z dysku: przeglądarka wczytuje jej części tylko z serwera WWW. Otwórz zamiast niej plik sortowanie-przez-wstawianie.html, który działa także z dysku. ",
             english,
         );
     }, 1500);

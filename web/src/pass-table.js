@@ -8,8 +8,10 @@ import { describeTotals, noPasses, shown } from "./sentences.js";
 
 const byId = (id) => document.getElementById(id);
 
-// goToPass(pass) is told when a pass's button is pressed.
-export function showPasses(walk, goToPass) {
+// The cells of a pass's row after its number: its key, the elements moved,
+// the array after it, each as the nodes of a cell; the worksheet's answers
+// (src/worksheet.js) are these rows too.
+export function passCells(walk, pass) {
     const repeated = new Set(walk.numbers.filter((value, index) => walk.numbers.indexOf(value) !== index));
     // Values, each with its first position where equal values must be told
     // apart, joined by commas.
@@ -25,6 +27,15 @@ export function showPasses(walk, goToPass) {
         });
         return nodes;
     };
+    return [
+        listed([pass.key], [pass.keyOrigin]),
+        pass.moved.length === 0 ? ["—"] : listed(pass.moved, pass.movedOrigins),
+        listed(pass.after, pass.afterOrigins),
+    ];
+}
+
+// goToPass(pass) is told when a pass's button is pressed.
+export function showPasses(walk, goToPass) {
     const rows = walk.passes.map((pass) => {
         const row = document.createElement("tr");
         const first = document.createElement("td");
@@ -38,12 +49,7 @@ export function showPasses(walk, goToPass) {
         button.addEventListener("click", () => goToPass(pass));
         first.append(button);
         row.append(first);
-        const cells = [
-            listed([pass.key], [pass.keyOrigin]),
-            pass.moved.length === 0 ? ["—"] : listed(pass.moved, pass.movedOrigins),
-            listed(pass.after, pass.afterOrigins),
-        ];
-        for (const nodes of cells) {
+        for (const nodes of passCells(walk, pass)) {
             const cell = document.createElement("td");
             cell.append(...nodes);
             row.append(cell);

@@ -5,8 +5,7 @@
 // (web/CMakeLists.txt), which asyncify-wasm drives: an import that returns a
 // promise unwinds the program, and it resumes once the promise settles.
 import * as Asyncify from "./vendor/asyncify.mjs";
-import { Fd } from "./vendor/browser_wasi_shim/fd.js";
-import { ConsoleStdout } from "./vendor/browser_wasi_shim/fs_mem.js";
+import { Fd, Inode } from "./vendor/browser_wasi_shim/fd.js";
 import WASI, { WASIProcExit } from "./vendor/browser_wasi_shim/wasi.js";
 import * as wasi from "./vendor/browser_wasi_shim/wasi_defs.js";
 import { fileBytes } from "./site-files.js";
@@ -52,6 +51,32 @@ class LineInput extends Fd {
     }
 }
 
+// Standard output and error as a console shows them: each write handed to
+// write(bytes) as it comes. (The package's own ConsoleStdout would bring its
+// whole in-memory file system with it.)
+class ConsoleOutput extends Fd {
+    constructor(write) {
+        super();
+        this.ino = Inode.issue_ino();
+        this.write = write;
+    }
+
+    fd_filestat_get() {
+        return { ret: wasi.ERRNO_SUCCESS, filestat: new wasi.Filestat(this.ino, wasi.FILETYPE_CHARACTER_DEVICE, 0n) };
+    }
+
+    fd_fdstat_get() {
+        const fdstat = new wasi.Fdstat(wasi.FILETYPE_CHARACTER_DEVICE, 0);
+        fdstat.fs_rights_base = BigInt(wasi.RIGHTS_FD_WRITE);
+        return { ret: wasi.ERRNO_SUCCESS, fdstat };
+    }
+
+    fd_write(data) {
+        this.write(data);
+        return { ret: wasi.ERRNO_SUCCESS, nwritten: data.byteLength };
+    }
+}
+
 // Compiles the program's module, the page's file name (src/site-files.js).
 export async function compileProgram(name) {
     return WebAssembly.compile(await fileBytes(name));
@@ -61,7 +86,7 @@ export async function compileProgram(name) {
 // with the status that the program ends with.
 export function startProgram(module, write) {
     const input = new LineInput();
-    const output = new ConsoleStdout(write);
+    const output = new ConsoleOutput(write);
     // argv[0], the program's name, as a console gives it.
     const shim = new WASI(["sortowanie-przez-wstawianie"], [], [input, output, output]);
 

@@ -308,34 +308,42 @@ export function describeExercisePlace(walk, at, next, gap) {
     return { pass, task };
 }
 
-export function describeExerciseRight(walk, next, decided) {
+// Why the routine makes a move or a store: the comparison that decided it,
+// or the scan's end at the array's start.
+function becauseOf(walk, next, decided) {
     const step = walk.steps[next.step];
     const key = shown(step.variables.klucz);
+    if (next.kind === "move") {
+        const rel = relation(decided.value, step.variables.klucz);
+        return both(`${rel}, więc ${shown(decided.value)} przesuwa się w prawo`, `${rel}, so ${shown(decided.value)} moves to the right`);
+    }
+    if (decided.kind === "end") {
+        return both(`Przed luką nie ma już elementów, więc klucz ${key} trafia w lukę`, `No element is left before the gap, so the key ${key} goes into it`);
+    }
+    const rel = relation(decided.value, step.variables.klucz);
+    return both(
+        `${rel}, więc ${shown(decided.value)} zostaje na miejscu, a klucz ${key} trafia w lukę`,
+        `${rel}, so ${shown(decided.value)} stays, and the key ${key} goes into the gap`,
+    );
+}
+
+export function describeExerciseRight(walk, next, decided) {
+    const step = walk.steps[next.step];
     if (next.kind === "key") {
+        const key = shown(step.variables.klucz);
         return both(
             `Klucz ${key} wzięty z pozycji ${step.index}; pozycja ${step.index} to teraz luka.`,
             `The key ${key} is taken from position ${step.index}; position ${step.index} is now the gap.`,
         );
     }
+    const why = becauseOf(walk, next, decided);
     if (next.kind === "move") {
-        const rel = relation(decided.value, step.variables.klucz);
         return both(
-            `${rel}, więc ${shown(step.value)} przesuwa się w prawo, z pozycji ${step.from} na pozycję ${step.index}; luka jest teraz na pozycji ${step.from}.`,
-            `${rel}, so ${shown(step.value)} moves to the right, from position ${step.from} to position ${step.index}; the gap is now at position ${step.from}.`,
+            `${why.pl}, z pozycji ${step.from} na pozycję ${step.index}; luka jest teraz na pozycji ${step.from}.`,
+            `${why.en}, from position ${step.from} to position ${step.index}; the gap is now at position ${step.from}.`,
         );
     }
-    const ends = both(` Koniec przebiegu ${step.pass}.`, ` Pass ${step.pass} ends.`);
-    if (decided.kind === "end") {
-        return both(
-            `Przed luką nie ma już elementów, więc klucz ${key} trafia w lukę na pozycji ${step.index}.${ends.pl}`,
-            `No element is left before the gap, so the key ${key} goes into it, at position ${step.index}.${ends.en}`,
-        );
-    }
-    const rel = relation(decided.value, step.variables.klucz);
-    return both(
-        `${rel}, więc ${shown(decided.value)} zostaje na miejscu, a klucz ${key} trafia w lukę na pozycji ${step.index}.${ends.pl}`,
-        `${rel}, so ${shown(decided.value)} stays, and the key ${key} goes into the gap at position ${step.index}.${ends.en}`,
-    );
+    return both(`${why.pl} na pozycji ${step.index}. Koniec przebiegu ${step.pass}.`, `${why.en}, at position ${step.index}. Pass ${step.pass} ends.`);
 }
 
 export function describeExerciseMistake(walk, judgement, decided, values) {
@@ -391,22 +399,8 @@ export function describeHint(walk, next, decided, values) {
             `${where.en} Its element ${value} is the next after the sorted part, so it becomes the key.`,
         );
     }
-    const key = walk.steps[next.step].variables.klucz;
-    if (next.kind === "move") {
-        const rel = relation(decided.value, key);
-        return both(`${where.pl} ${rel}, więc ${shown(decided.value)} przesuwa się w prawo.`, `${where.en} ${rel}, so ${shown(decided.value)} moves to the right.`);
-    }
-    if (decided.kind === "end") {
-        return both(
-            `${where.pl} Przed luką nie ma już elementów, więc klucz trafia w lukę.`,
-            `${where.en} No element is left before the gap, so the key goes into it.`,
-        );
-    }
-    const rel = relation(decided.value, key);
-    return both(
-        `${where.pl} ${rel}, więc ${shown(decided.value)} zostaje na miejscu, a klucz trafia w lukę.`,
-        `${where.en} ${rel}, so ${shown(decided.value)} stays, and the key goes into the gap.`,
-    );
+    const why = becauseOf(walk, next, decided);
+    return both(`${where.pl} ${why.pl}.`, `${where.en} ${why.en}.`);
 }
 
 export function describeExerciseEnd(walk, made) {

@@ -23,6 +23,7 @@ import { describeScore, shown, whatIsCounted } from "./sentences.js";
 import { showSource } from "./source-view.js";
 import { createStepControls } from "./step-controls.js";
 import { createStepView } from "./step-view.js";
+import { fillWorksheet } from "./worksheet.js";
 import { memoryAt, passStart, startingMemory, walkThrough } from "./walkthrough.js";
 
 const byId = (id) => document.getElementById(id);
@@ -144,6 +145,10 @@ export async function startView(moduleName, mapName) {
             showPoint?.(point);
         },
     };
+    // Drawn in the listener itself, which both browsers wait for before
+    // they lay out what they print.
+    addEventListener("beforeprint", () => figure.draw());
+    byId("print-worksheet").addEventListener("click", () => print());
     const observer = new IntersectionObserver((entries) => {
         if (entries.some((entry) => entry.isIntersecting)) {
             observer.disconnect();
@@ -167,6 +172,7 @@ export async function startView(moduleName, mapName) {
         drawScore();
         goTo(step);
         exercise.start(walk);
+        fillWorksheet(walk);
         figure.showOwn({ n: numbers.length, comparisons: walk.comparisons, moves: walk.moves });
     }
 
@@ -217,11 +223,17 @@ export async function startView(moduleName, mapName) {
         drawScore();
         draw();
     });
+    // The classroom view puts the keys on Dalej, where a presenter's
+    // clicker steps, whatever had them.
     function setClassroom(on) {
+        const changed = on !== document.body.classList.contains("classroom");
         classroomSwitch.checked = on;
         document.body.classList.toggle("classroom", on);
         if (state !== null) {
             draw();
+        }
+        if (on && changed && document.activeElement !== classroomSwitch) {
+            byId("step-next").focus({ preventScroll: true });
         }
     }
     classroomSwitch.addEventListener("change", () => {

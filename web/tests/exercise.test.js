@@ -131,12 +131,13 @@ test("a right move says what it did with the comparison that decided it; a hint 
     assert.deepEqual(hints.slice(0, 3), [
         "Podpowiedź: pozycja 1. Jej element 7 jest następny po części posortowanej, więc staje się kluczem.",
         "Podpowiedź: pozycja 0. 9 > 7, więc 9 przesuwa się w prawo.",
-        "Podpowiedź: pozycja 0. Przed luką nie ma już elementów, więc klucz trafia w lukę.",
+        "Podpowiedź: pozycja 0. Przed luką nie ma już elementów, więc klucz 7 trafia w lukę.",
     ]);
     const stops = walkOf([1, 2]);
     const take = nextAction(stops, -1);
     const store = nextAction(stops, take.step);
     assert.equal(describeExerciseRight(stops, store, decidedBy(stops, store)).pl, "1 < 2, więc 1 zostaje na miejscu, a klucz 2 trafia w lukę na pozycji 1. Koniec przebiegu 1.");
+    assert.equal(describeExerciseRight(stops, store, decidedBy(stops, store)).en, "1 < 2, so 1 stays, and the key 2 goes into the gap, at position 1. Pass 1 ends.");
 });
 
 test("with the routine that also moves equal elements, moving the equal 3 in pass 3 is right, and putting the key first names the 3 as the one to move", { skip: skippedEdit("moves-equal") }, () => {

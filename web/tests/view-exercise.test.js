@@ -151,7 +151,7 @@ inEachBrowser(server, (opened, browserCase) => {
             // cells made before the hint, the cell it names, the words
             [[], 1, "Podpowiedź: pozycja 1. Jej element 7 jest następny po części posortowanej, więc staje się kluczem."],
             [[1], 0, "Podpowiedź: pozycja 0. 9 > 7, więc 9 przesuwa się w prawo."],
-            [[0], 0, "Podpowiedź: pozycja 0. Przed luką nie ma już elementów, więc klucz trafia w lukę."],
+            [[0], 0, "Podpowiedź: pozycja 0. Przed luką nie ma już elementów, więc klucz 7 trafia w lukę."],
         ];
         for (const [index, [made, cell, said]] of hints.entries()) {
             for (const each of made) {

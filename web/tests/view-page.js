@@ -111,10 +111,13 @@ export async function sortNumbers(page, typed) {
 
 export const stepNumber = async (page) => Number((await viewState(page)).where?.match(/^Krok (\d+) z/)?.[1] ?? 0);
 
-export async function axeViolations(page) {
+// axe-core's findings on the page, with the rules named in also turned on
+// (some, such as color-contrast-enhanced, are off by default).
+export async function axeViolations(page, also = []) {
     await page.evaluate(axeSource);
-    return page.evaluate(async () => {
-        const results = await globalThis.axe.run(document, { resultTypes: ["violations"] });
+    return page.evaluate(async (extra) => {
+        const rules = Object.fromEntries(extra.map((rule) => [rule, { enabled: true }]));
+        const results = await globalThis.axe.run(document, { resultTypes: ["violations"], rules });
         return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(", ")}`);
-    });
+    }, also);
 }

@@ -83,7 +83,7 @@ file(COPY ${ROUTINE}/routine.wasm ${ROUTINE}/routine.json DESTINATION ${SITE})
 # for bundlers and typings.
 set(shim ${WEB_DIR}/node_modules/@bjorn3/browser_wasi_shim)
 set(asyncify ${WEB_DIR}/node_modules/asyncify-wasm)
-foreach(file IN ITEMS wasi.js wasi_defs.js debug.js fd.js fs_mem.js)
+foreach(file IN ITEMS wasi.js wasi_defs.js debug.js fd.js)
   file(COPY_FILE ${shim}/dist/${file} ${SITE}/vendor/browser_wasi_shim/${file})
 endforeach()
 file(COPY_FILE ${asyncify}/dist/asyncify.mjs ${SITE}/vendor/asyncify.mjs)
