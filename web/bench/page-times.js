@@ -16,14 +16,22 @@
 //  5. the time that the figure of how the work grows takes to count the
 //     routine's comparisons and moves for n = 1 ... 100 on its four kinds of
 //     input (some 550,000 reads and writes), in the page;
-// then each file's size compressed with gzip -9, the budget's measure.
+//  6. in "Posortuj sam", on 12 numbers in descending order (as many as it
+//     takes), the script and layout of each of the learner's moves, made as
+//     the routine makes them: from the click on a cell to the layout done;
+//  7. the page that is one file, copied alone into a folder and opened from
+//     the disk (file:), for each of RUNS fresh loads, the time from the start
+//     of navigation to the program's prompt on screen;
+// then each file's size compressed with gzip -9, the budget's measure (the
+// one-file page aside, whose size on disk follows).
 // Usage: SITE=build/web/site node web/bench/page-times.js [RUNS]
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 import { browsers, desktop, launch } from "../tests/browsers.js";
 import { serveSite, siteDir } from "../tests/serve-site.js";
-import { compressedSize, siteFiles } from "../tests/site-files.js";
+import { budgetFiles, compressedSize, oneFile } from "../tests/site-files.js";
 
 const runs = Number(process.argv[2] ?? 10);
 const site = siteDir();
@@ -53,8 +61,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const ms = (value) => `${value.toFixed(0)} ms`;
 const range = (values) => `median ${ms(median(values))} (${ms(Math.min(...values))} to ${ms(Math.max(...values))})`;
 
-// One fresh load of url: { prompt, table, loaded }, each from navigation.
-async function load(url, link) {
+// One fresh load of url: { prompt, table, loaded }, each from navigation;
+// table only where view is true.
+async function load(url, link, view = true) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(desktop);
@@ -63,7 +72,7 @@ async function load(url, link) {
     }
     await page.evaluateOnNewDocument(recordTimes);
     await page.goto(url);
-    await page.waitForFunction(() => window.promptShownAt !== undefined && window.tableShownAt !== undefined, { timeout: 60000 });
+    await page.waitForFunction((waitForView) => window.promptShownAt !== undefined && (!waitForView || window.tableShownAt !== undefined), { timeout: 60000 }, view);
     const times = await page.evaluate(() => ({
         prompt: window.promptShownAt,
         table: window.tableShownAt,
@@ -152,7 +161,7 @@ await countPage.waitForFunction(() => !document.getElementById("how").hidden);
 const countTimes = await countPage.evaluate(async (repeats) => {
     const { fetchRoutine } = await import("./routine.js");
     const { countGrowth } = await import("./growth.js");
-    const routine = await fetchRoutine(new URL("routine.wasm", location.href), new URL("routine.json", location.href));
+    const routine = await fetchRoutine("routine.wasm", "routine.json");
     const times = [];
     for (let run = 0; run < repeats; run++) {
         const start = performance.now();
@@ -165,6 +174,47 @@ console.log(`The figure's counts, n = 1 to 100 on its four kinds of input, ${run
 console.log(`  ${range(countTimes)}`);
 await counting.close();
 
+// "Posortuj sam": each right move on 12 numbers in descending order, the
+// cells to activate found as the page finds them, from the routine's trace.
+const exercising = await browser.createBrowserContext();
+const exercisePage = await exercising.newPage();
+await exercisePage.setViewport(desktop);
+const twelve = Array.from({ length: 12 }, (_, index) => 12 - index);
+await exercisePage.goto(`${server.url}#liczby=${twelve.join("_")}`);
+await exercisePage.waitForFunction(() => !document.getElementById("how").hidden);
+const moveTimes = await exercisePage.evaluate(async (numbers) => {
+    const { fetchRoutine } = await import("./routine.js");
+    const { walkThrough } = await import("./walkthrough.js");
+    const { nextAction } = await import("./exercise.js");
+    const walk = walkThrough((await fetchRoutine("routine.wasm", "routine.json")).trace(numbers));
+    const buttons = [...document.querySelectorAll("#exercise-cells button")];
+    document.getElementById("exercise").scrollIntoView();
+    const times = [];
+    for (let next = nextAction(walk, -1); next !== null; next = nextAction(walk, next.step)) {
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        const start = performance.now();
+        buttons[next.cell].click();
+        void document.body.offsetHeight;
+        times.push(performance.now() - start);
+    }
+    if (!document.getElementById("exercise-mistakes").textContent.startsWith("Błędy: 0")) {
+        throw new Error("a move of the routine's was taken for a mistake");
+    }
+    return times;
+}, twelve);
+console.log(`"Posortuj sam" on 12 numbers in descending order, each of its ${moveTimes.length} moves, the click to its layout done:`);
+console.log(`  ${range(moveTimes)}`);
+await exercising.close();
+
+// The page that is one file, alone in a folder, opened from the disk.
+copyFileSync(path.join(site, oneFile), path.join(folder, oneFile));
+const fromDisk = [];
+for (let run = 0; run < runs; run++) {
+    fromDisk.push((await load(pathToFileURL(path.join(folder, oneFile)).href, false, false)).prompt);
+}
+console.log(`The one-file page opened from the disk, ${runs} fresh loads, from navigation:`);
+console.log(`  prompt on screen:       ${range(fromDisk)}`);
+
 await close();
 for (const each of [server, slow, slowUnpreloaded]) {
     await each.close();
@@ -173,9 +223,10 @@ rmSync(folder, { recursive: true, force: true });
 
 let total = 0;
 console.log("Each file compressed with gzip -9:");
-for (const file of siteFiles(site)) {
+for (const file of budgetFiles(site)) {
     const size = compressedSize(file);
     total += size;
     console.log(`  ${String(size).padStart(6)}  ${path.relative(site, file)}`);
 }
-console.log(`  ${String(total).padStart(6)}  in all (the budget: 135000)`);
+console.log(`  ${String(total).padStart(6)}  in all (the budget: 145000)`);
+console.log(`The one-file page, ${oneFile}: ${statSync(path.join(site, oneFile)).size} bytes on disk (at most 700000)`);

@@ -50,12 +50,39 @@ async function logged(message) {
     return `${parts.length > 0 ? parts.join(" ") : message.text()}${url ? ` (logged at ${url}:${(lineNumber ?? 0) + 1})` : ""}`;
 }
 
-// Resolves to { page, close(), requests, errors() }: url opened in a browser
-// of its own at the case's screen, requests every URL that the page asked
-// for, errors() resolving to every error that it logged or threw so far.
+// Each browser that a test file asks for is launched once for the file, as
+// it is first asked for, and closed after all of the file's tests: a
+// launch, Firefox's above all, costs more than many pages. Each page opened
+// in it has a browser context of its own, as a new profile would, which
+// closing the page closes.
+const launched = new Map();
+export function sharedBrowser(browserCase) {
+    const key = JSON.stringify([browserCase.browser, browserCase.prefs ?? {}]);
+    if (!launched.has(key)) {
+        launched.set(key, launch(browserCase));
+    }
+    return launched.get(key);
+}
+after(async () => {
+    for (const browser of launched.values()) {
+        await (await browser).close();
+    }
+});
+
+// Resolves to { page, close() }: a new page in a context of its own, in the
+// file's browser of the case's kind.
+export async function newPage(browserCase) {
+    const { browser } = await sharedBrowser(browserCase);
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    return { page, close: () => context.close() };
+}
+
+// Resolves to { page, close(), requests, errors() }: url opened in a page of
+// its own at the case's screen, requests every URL that the page asked for,
+// errors() resolving to every error that it logged or threw so far.
 export async function openPage(browserCase, url) {
-    const { browser, close } = await launch(browserCase);
-    const page = await browser.newPage();
+    const { page, close } = await newPage(browserCase);
     await page.setViewport(browserCase.screen);
     const requests = [];
     const errors = [];
@@ -66,8 +93,9 @@ export async function openPage(browserCase, url) {
     return { page, close, requests, errors: () => Promise.all(errors) };
 }
 
-// Resolves to { browser, close() }; the profile is a new empty folder, with
-// Firefox's preferences prefs where given.
+// Resolves to { browser, close() }, a browser launched on its own (tests ask
+// sharedBrowser, above); the profile is a new empty folder, with Firefox's
+// preferences prefs where given.
 export async function launch({ browser, executable, package: debianPackage, args, prefs = {} }) {
     if (!existsSync(executable)) {
         throw new Error(`${executable} is missing: apt-get install ${debianPackage}`);

@@ -2,7 +2,7 @@
 // built from an edited copy of the program's source (tests/edited-source.cmake,
 // built by the test web.edited_routines into EDITED_ROUTINES). An edit whose
 // copy could not be made is skipped, with its reason, in a local run; where
-// SORTOWANIE_EVERY_EDIT is set, as .ci/run sets it, it fails instead, naming
+// SORTOWANIE_EVERY_EDIT is set, as CI sets it, it fails instead, naming
 // the edit, so that no edit's tests are lost without a word.
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";

@@ -14,7 +14,7 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, describe, test } from "node:test";
 import { spawnSync } from "node:child_process";
-import { browsers, launch } from "./browsers.js";
+import { browsers, newPage } from "./browsers.js";
 import { siteDir } from "./serve-site.js";
 import { oneFile } from "./site-files.js";
 
@@ -44,14 +44,37 @@ describe("the file", () => {
         assert.ok(!html.includes("download>Pobierz"), "no link to itself");
     });
 
-    test("it is at most 700 KB on disk, and made again from the same site, it is the same bytes", () => {
+    test("it is at most 700 KB on disk; the site's script makes the same bytes again, naming the version and its tag, not the commit", () => {
         assert.ok(statSync(made).size <= 700_000, `${statSync(made).size} bytes`);
-        const copy = path.join(folder, "site");
-        cpSync(site, copy, { recursive: true });
-        rmSync(path.join(copy, oneFile));
-        const again = spawnSync(process.execPath, [path.join(web, "tools/make-one-file.js"), copy], { encoding: "utf8" });
-        assert.equal(again.status, 0, again.stderr);
-        assert.ok(readFileSync(path.join(copy, oneFile)).equals(readFileSync(made)), "the same bytes");
+        // The site written again by its script, as the hosted CI writes it.
+        const makeSite = (into) =>
+            spawnSync(
+                "cmake",
+                [
+                    `-DSOURCE_DIR=${path.dirname(web)}`,
+                    `-DWEB_DIR=${web}`,
+                    `-DMODULE=${path.join(site, "sortowanie-przez-wstawianie.wasm")}`,
+                    `-DROUTINE=${site}`,
+                    `-DSITE=${into}`,
+                    "-DVERSION=9.8.7",
+                    "-DDOC_DIR=/usr/share/doc",
+                    `-DNODE=${process.execPath}`,
+                    "-P",
+                    path.join(web, "tools/make-site.cmake"),
+                ],
+                { env: { ...process.env, GITHUB_SERVER_URL: "https://github.com", GITHUB_REPOSITORY: "Owner/name" }, encoding: "utf8" },
+            );
+        const [first, second] = ["first", "second"].map((name) => path.join(folder, name));
+        for (const into of [first, second]) {
+            const result = makeSite(into);
+            assert.equal(result.status, 0, result.stderr);
+        }
+        const bytes = readFileSync(path.join(first, oneFile));
+        assert.ok(bytes.equals(readFileSync(path.join(second, oneFile))), "the same bytes");
+        const text = bytes.toString("utf8");
+        assert.ok(text.includes("Wersja 9.8.7. Kod źródłowy:") && text.includes("Version 9.8.7. Source:"), "the version");
+        assert.ok(text.includes('href="https://github.com/Owner/name/blob/v9.8.7/sortowanie-przez-wstawianie.cpp"'), "the tag's source");
+        assert.equal(text.match(/commit|[0-9a-f]{40}/)?.[0], undefined, "no commit");
     });
 });
 
@@ -64,9 +87,8 @@ for (const browserCase of strict) {
             const alone = mkdtempSync(path.join(folder, "alone-"));
             copyFileSync(made, path.join(alone, oneFile));
             const url = pathToFileURL(path.join(alone, oneFile)).href;
-            const { browser, close } = await launch(browserCase);
+            const { page, close } = await newPage(browserCase);
             try {
-                const page = await browser.newPage();
                 const refused = [];
                 await page.setRequestInterception(true);
                 page.on("request", (request) => {
@@ -92,9 +114,8 @@ for (const browserCase of strict) {
         test("the site's index.html from the disk replaces its loading text, within 3 s, with one that names the one file and a server", async () => {
             const copy = path.join(folder, `saved-${browserCase.browser}`);
             cpSync(site, copy, { recursive: true });
-            const { browser, close } = await launch(browserCase);
+            const { page, close } = await newPage(browserCase);
             try {
-                const page = await browser.newPage();
                 await page.goto(pathToFileURL(path.join(copy, "index.html")).href);
                 await page.waitForFunction(() => document.getElementById("status").textContent.includes(".html"), { timeout: 3000 });
                 const said = await page.$eval("#status", (element) => element.textContent);

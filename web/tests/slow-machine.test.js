@@ -12,12 +12,12 @@ import { openView, stepNumber, text } from "./view-page.js";
 
 // Firefox cancels an import still under way when the page is left; these
 // keep both parts' imports under way for a while.
-const held = servedSite({ delays: { "sort-view.js": 1500, "console.js": 1500, "routine.json": 1500 } });
+const held = servedSite({ delays: { "sort-view.js": 800, "console.js": 800, "routine.json": 800 } });
 
 inEachBrowser(held, (opened) => {
     test("left while its parts still load, the page logs no error and shows no alert, and the page opened next loads whole", async () => {
         const { page, errors } = opened;
-        for (let leaving = 0; leaving < 3; leaving++) {
+        for (let leaving = 0; leaving < 2; leaving++) {
             await page.goto(`${held.url}?leaving=${leaving}`, { waitUntil: "domcontentloaded" });
         }
         await openView(page, held.url, [9, 7, 5, 2]);

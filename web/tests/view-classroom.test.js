@@ -5,7 +5,7 @@
 // that prints. Each test's name says what it checks.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { browsers, inEachBrowser, launch } from "./browsers.js";
+import { browsers, inEachBrowser, newPage } from "./browsers.js";
 import { chromiumPage } from "./chromium-page.js";
 import { servedSite } from "./serve-site.js";
 import { axeViolations, openView, stepNumber, text } from "./view-page.js";
@@ -167,9 +167,8 @@ inEachBrowser(server, (opened) => {
 for (const browserCase of browsers) {
     describe(`${browserCase.name}, printing a worksheet`, () => {
         test("5 2 4 6 1 3: the figure drawn before printing; Karta pracy with five empty rows, Odpowiedzi with 1, 2, 3, 4, 5, 6, the figure's lines, and no control", async () => {
-            const { browser, close } = await launch(browserCase);
+            const { page, close } = await newPage(browserCase);
             try {
-                const page = await browser.newPage();
                 await page.setViewport({ width: 1280, height: 800 });
                 await page.goto(`${server.url}#liczby=5_2_4_6_1_3`);
                 await page.waitForFunction(() => !document.getElementById("how").hidden, { timeout: 10000 });

@@ -150,6 +150,8 @@ inEachBrowser(server, (opened, browserCase) => {
         await page.evaluate(() => document.getElementById("growth").scrollIntoView());
         await page.waitForFunction(() => document.querySelector("#growth-panels svg[role=img]") !== null);
         assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+        const spilling = await page.$$eval("#passes th", (headers) => headers.filter((header) => header.scrollWidth > header.clientWidth + 1).map((header) => header.textContent));
+        assert.deepEqual(spilling, [], "a header of the pass table runs into the next");
         const small = await page.$$eval("button", (buttons) =>
             buttons
                 .filter((button) => button.checkVisibility())

@@ -11,7 +11,10 @@
 // Its policy allows the inline script and style by their hashes alone, and
 // reaches nothing (connect-src 'none'). What only the site has goes: the
 // preloads, the link to this file, and the check of a copy opened from the
-// disk. The same site gives the same bytes.
+// disk. Like the archives that a release publishes beside it, it names its
+// version, not its commit (BUILD-INFO.txt does), and links to the source of
+// that version's tag: so a release commit that changes CHANGELOG.md alone
+// gives the same bytes. The same site gives the same bytes.
 // Usage: node make-one-file.js SITE (tools/make-site.cmake runs it)
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
@@ -73,6 +76,11 @@ const policy = [
 ].join("; ");
 
 let html = read("index.html").toString("utf8");
+const version = html.match(/Wersja (\S+) \(commit /)?.[1];
+if (version === undefined) {
+    fail("index.html's footer names no version: has the page changed?");
+}
+html = html.replace(/ \(commit (?:<code>[0-9a-f]{12}<\/code>|nieznany|unknown)\)/g, "").replace(/\/blob\/[0-9a-f]{40}\//g, `/blob/v${version}/`);
 const replacements = [
     // what goes, what it becomes
     [/^<meta http-equiv="Content-Security-Policy" content="[^"]*">$/m, `<meta http-equiv="Content-Security-Policy" content="${policy}">`],
