@@ -36,6 +36,44 @@ function element(tag, className, text) {
     return made;
 }
 
+// The sorted part's positions: before a pass, those before its key; in it,
+// those around the gap; after the last pass, the whole array.
+function sortedPositions(walk, next, gap) {
+    const pass = next === null ? null : walk.passes[walk.steps[next.step].pass - 1];
+    const upTo = next === null ? walk.numbers.length - 1 : pass.position - 1 + (gap === null ? 0 : 1);
+    return Array.from({ length: upTo + 1 }, (_, index) => index).filter((index) => index !== gap);
+}
+
+// Each cell's value, name and marks: the gap, the sorted part, the hint.
+function drawCells(cells, values, gap, sorted, hinted) {
+    cells.forEach((cell, index) => {
+        const value = shown(values[index]);
+        const isGap = index === gap;
+        const isSorted = sorted.includes(index);
+        cell.button.textContent = value;
+        cell.button.setAttribute("aria-label", `pozycja ${index}: ${value}${isGap ? ", luka" : ""}${isSorted ? ", w części posortowanej" : ""}`);
+        cell.item.classList.toggle("gap", isGap);
+        cell.item.classList.toggle("sorted", isSorted);
+        cell.item.classList.toggle("hinted", hinted === index);
+        cell.marks.textContent = (isGap ? "luka" : "") + (hinted === index ? " ✱" : "");
+    });
+}
+
+// Where the learner is: the pass, the sorted part and what to do now.
+function drawPlace(place, sorted) {
+    const part = positions(sorted);
+    const lines = [
+        [place.pass.pl, place.pass.en],
+        [`Część posortowana: ${part.pl}`, `The sorted part: ${part.en}`],
+        [`Teraz: ${place.task.pl}`, `Now: ${place.task.en}`],
+    ].map(([polish, inEnglish]) => {
+        const line = element("span", "place-line");
+        bilingual(line, polish, `/ ${inEnglish}`);
+        return line;
+    });
+    byId("exercise-place").replaceChildren(...lines);
+}
+
 // map is the routine's (routine.json); drawNew(fewest, most) sets new
 // random numbers for the whole page.
 export function createExerciseView(map, drawNew) {
@@ -91,44 +129,19 @@ export function createExerciseView(map, drawNew) {
         const { walk, memory, at, cells } = state;
         const next = nextAction(walk, at);
         const gap = gapAt(walk, at);
-        const step = walk.steps[at];
-        // The sorted part: before a pass, the positions before its key; in
-        // it, those around the gap; after the last, the whole array.
-        const pass = next === null ? null : walk.passes[walk.steps[next.step].pass - 1];
-        const sortedUpTo = next === null ? walk.numbers.length - 1 : pass.position - 1 + (gap === null ? 0 : 1);
-        const sorted = new Set(Array.from({ length: sortedUpTo + 1 }, (_, index) => index).filter((index) => index !== gap));
-        cells.forEach((cell, index) => {
-            const value = shown(memory.values[index]);
-            const isGap = index === gap;
-            cell.button.textContent = value;
-            cell.button.setAttribute("aria-label", `pozycja ${index}: ${value}${isGap ? ", luka" : ""}${sorted.has(index) ? ", w części posortowanej" : ""}`);
-            cell.item.classList.toggle("gap", isGap);
-            cell.item.classList.toggle("sorted", sorted.has(index));
-            cell.item.classList.toggle("hinted", state.hinted === index);
-            cell.marks.textContent = (isGap ? "luka" : "") + (state.hinted === index ? " ✱" : "");
-        });
+        const sorted = sortedPositions(walk, next, gap);
+        drawCells(cells, memory.values, gap, sorted, state.hinted);
         const key = byId("exercise-key");
-        key.replaceChildren(element("code", "", map.code.key), gap === null ? ": pusty " : ` = ${shown(step.variables.klucz)}`);
+        key.replaceChildren(element("code", "", map.code.key), gap === null ? ": pusty " : ` = ${shown(walk.steps[at].variables.klucz)}`);
         if (gap === null) {
             key.append(english("/ empty"));
         }
-        const place = describeExercisePlace(walk, at, next, gap);
-        const part = positions([...sorted].sort((a, b) => a - b));
-        const lines = [
-            [place.pass.pl, place.pass.en],
-            [`Część posortowana: ${part.pl}`, `The sorted part: ${part.en}`],
-            [`Teraz: ${place.task.pl}`, `Now: ${place.task.en}`],
-        ].map(([polish, english]) => {
-            const line = element("span", "place-line");
-            bilingual(line, polish, `/ ${english}`);
-            return line;
-        });
-        byId("exercise-place").replaceChildren(...lines);
+        drawPlace(describeExercisePlace(walk, at, next, gap), sorted);
         const mistakes = describeMistakes(state.mistakes);
         const hints = describeHints(state.hints);
         bilingual(byId("exercise-mistakes"), mistakes.pl, `/ ${mistakes.en}`);
         bilingual(byId("exercise-hints"), hints.pl, `/ ${hints.en}`);
-        const marked = markLines(sourceLines, step?.lines ?? null);
+        const marked = markLines(sourceLines, walk.steps[at]?.lines ?? null);
         scrollToMarked(byId("exercise-source-frame"), marked);
     }
 

@@ -2,8 +2,10 @@
 // while its parts still load, as a learner who reloads or follows a link
 // does, in each browser, the files held back as a slow link or machine
 // holds them; and, in Chromium, with its processor slowed, the steps,
-// playing and the figure. Neither logs an error nor shows the alert. Each
-// test's name says what it checks.
+// playing and the figure. Neither logs an error nor shows the alert; and,
+// in each browser, the view shown before the program has loaded stays where
+// it is when the program's prompt comes. Each test's name says what it
+// checks.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { inEachBrowser, openPage, pageCases } from "./browsers.js";
@@ -23,6 +25,23 @@ inEachBrowser(held, (opened) => {
         await openView(page, held.url, [9, 7, 5, 2]);
         await page.waitForFunction(() => document.querySelector("[role=log]").textContent.includes("ENTER"), { timeout: 10000 });
         assert.equal(await text(page, "#notice"), "");
+        assert.deepEqual(await errors(), []);
+    });
+});
+
+// The program's module held back, so that the view is shown before the
+// console's prompt, as on a machine slow to compile the program.
+const programLate = servedSite({ delays: { "sortowanie-przez-wstawianie.wasm": 3000 } });
+
+inEachBrowser(programLate, (opened) => {
+    test("the program loading after the view moves nothing below the console", async () => {
+        const { page, errors } = opened;
+        await openView(page, programLate.url, [9, 7, 5, 2]);
+        const top = () => page.evaluate(() => document.getElementById("how").getBoundingClientRect().top + window.scrollY);
+        const before = await top();
+        assert.doesNotMatch(await text(page, "[role=log]"), /ENTER/, "the view was shown before the prompt");
+        await page.waitForFunction(() => document.querySelector("[role=log]").textContent.includes("ENTER"), { timeout: 15000 });
+        assert.equal(await top(), before);
         assert.deepEqual(await errors(), []);
     });
 });
