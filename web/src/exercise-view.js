@@ -8,7 +8,7 @@
 // own state: the step view and "Sprawdź się" go on as they are.
 import { bilingual, english } from "./bilingual.js";
 import { decidedBy, gapAt, judgeMove, mostExerciseNumbers, nextAction } from "./exercise.js";
-import { modified } from "./page-keys.js";
+import { arrowsMoveFocus } from "./page-keys.js";
 import {
     describeExerciseEnd,
     describeExerciseMistake,
@@ -113,17 +113,7 @@ export function createExerciseView(map, drawNew) {
         return cells;
     }
 
-    // The cells' arrows, Home and End move the focus among them.
-    list.addEventListener("keydown", (event) => {
-        const buttons = state?.cells.map((cell) => cell.button) ?? [];
-        const at = buttons.indexOf(document.activeElement);
-        const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: buttons.length - 1 }[event.key];
-        if (at < 0 || to === undefined || modified(event)) {
-            return;
-        }
-        event.preventDefault();
-        buttons[Math.min(Math.max(to, 0), buttons.length - 1)].focus();
-    });
+    arrowsMoveFocus(list, () => state?.cells.map((cell) => cell.button) ?? []);
 
     function draw() {
         const { walk, memory, at, cells } = state;

@@ -6,7 +6,7 @@
 // from a control that keeps its keys); the arrows, Home and End move among
 // the answers; an answer takes the focus on to "Dalej".
 import { bilingual } from "./bilingual.js";
-import { keepsOwnKeys, modified } from "./page-keys.js";
+import { arrowsMoveFocus, keepsOwnKeys } from "./page-keys.js";
 import { answer, questionAt } from "./quiz.js";
 import { describeAnswer, question } from "./sentences.js";
 
@@ -21,17 +21,7 @@ export function createQuizView(onAnswered, next) {
     let asking = null; // the pass asked about, while its question shows
     let said = new Map(); // a pass's key read → what was said of its answer
 
-    answers.dataset.ownKeys = "";
-    answers.addEventListener("keydown", (event) => {
-        const all = [...answers.querySelectorAll("button")];
-        const at = all.indexOf(document.activeElement);
-        const to = { ArrowLeft: at - 1, ArrowUp: at - 1, ArrowRight: at + 1, ArrowDown: at + 1, Home: 0, End: all.length - 1 }[event.key];
-        if (at < 0 || to === undefined || modified(event)) {
-            return;
-        }
-        event.preventDefault();
-        all[Math.min(Math.max(to, 0), all.length - 1)].focus();
-    });
+    arrowsMoveFocus(answers, () => [...answers.querySelectorAll("button")], true);
 
     // New numbers, or the quiz turned on or off: nothing said yet.
     function reset() {

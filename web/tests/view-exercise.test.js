@@ -14,7 +14,7 @@ import { inEachBrowser } from "./browsers.js";
 import { chromiumPage } from "./chromium-page.js";
 import { modelSteps } from "./insertion-model.js";
 import { servedSite } from "./serve-site.js";
-import { axeViolations, openView, press, sourceLines, text } from "./view-page.js";
+import { axeViolations, openView, press, sourceLines, stepNumber, text } from "./view-page.js";
 
 // What "Posortuj sam" shows: each cell's value and name, where the learner
 // is, what was said last, the counts, and the source lines marked.
@@ -208,7 +208,7 @@ inEachBrowser(server, (opened, browserCase) => {
     if (touch) {
         return;
     }
-    test("one pass by the keyboard alone: Tab from the section's buttons to the cells, the arrows between them, Enter and Space acting, the focus staying on the cell acted on", async () => {
+    test("one pass by the keyboard alone: Tab from the section's buttons to the cells, the arrows between them, Enter and Space acting, the focus staying on the cell acted on, the step view where it was", async () => {
         const { page } = opened;
         await openView(page, server.url, [9, 7, 5, 2]);
         await page.focus("#exercise-hint");
@@ -226,6 +226,7 @@ inEachBrowser(server, (opened, browserCase) => {
             await page.keyboard.press(key);
             const shown = await exercise(page);
             assert.deepEqual([shown.focused, shown.values, shown.mistakes], [focused, values, "Błędy: 0 / Mistakes: 0"], `${key}: ${shown.said}`);
+            assert.equal(await stepNumber(page), 1, `${key}: the cells' keys are theirs, not the step view's`);
         }
         assert.match((await exercise(page)).said, /Koniec przebiegu 1\./);
         assert.match((await exercise(page)).place, /Następny: przebieg 2 z 3/);
