@@ -6,7 +6,7 @@
 // marked, as the step view marks them (src/source-view.js); and a live
 // region that says what each move did, or why it was not made. It keeps its
 // own state: the step view and "Sprawdź się" go on as they are.
-import { bilingual, english } from "./bilingual.js";
+import { bilingual, element, english } from "./bilingual.js";
 import { decidedBy, gapAt, judgeMove, mostExerciseNumbers, nextAction } from "./exercise.js";
 import { arrowsMoveFocus } from "./page-keys.js";
 import {
@@ -23,26 +23,9 @@ import {
     shown,
 } from "./sentences.js";
 import { markLines, scrollToMarked, showSource } from "./source-view.js";
-import { memoryAt, startingMemory } from "./walkthrough.js";
+import { memoryAt, sortedPositions, startingMemory } from "./walkthrough.js";
 
 const byId = (id) => document.getElementById(id);
-
-function element(tag, className, text) {
-    const made = document.createElement(tag);
-    made.className = className;
-    if (text !== undefined) {
-        made.textContent = text;
-    }
-    return made;
-}
-
-// The sorted part's positions: before a pass, those before its key; in it,
-// those around the gap; after the last pass, the whole array.
-function sortedPositions(walk, next, gap) {
-    const pass = next === null ? null : walk.passes[walk.steps[next.step].pass - 1];
-    const upTo = next === null ? walk.numbers.length - 1 : pass.position - 1 + (gap === null ? 0 : 1);
-    return Array.from({ length: upTo + 1 }, (_, index) => index).filter((index) => index !== gap);
-}
 
 // Each cell's value, name and marks: the gap, the sorted part, the hint.
 function drawCells(cells, values, gap, sorted, hinted) {
@@ -119,7 +102,9 @@ export function createExerciseView(map, drawNew) {
         const { walk, memory, at, cells } = state;
         const next = nextAction(walk, at);
         const gap = gapAt(walk, at);
-        const sorted = sortedPositions(walk, next, gap);
+        // Before the first move only the first element is sorted; then the
+        // sorted part is the walk-through's at the last right move.
+        const sorted = at < 0 ? [0] : sortedPositions(walk.steps[at]);
         drawCells(cells, memory.values, gap, sorted, state.hinted);
         const key = byId("exercise-key");
         key.replaceChildren(element("code", "", map.code.key), gap === null ? ": pusty " : ` = ${shown(walk.steps[at].variables.klucz)}`);

@@ -26,14 +26,9 @@ export function nextAction(walk, at) {
     return null;
 }
 
-// Where the gap is after step at: null while no key is held.
-export function gapAt(walk, at) {
-    const step = walk.steps[at];
-    if (step === undefined || step.kind === "store") {
-        return null;
-    }
-    return step.kind === "move" ? step.from : step.index;
-}
+// Where the gap is after step at, as the walk-through's sorted part has
+// it: null while no key is held.
+export const gapAt = (walk, at) => walk.steps[at]?.sorted.gap ?? null;
 
 // The judgement of activating cell after step at:
 //   { verdict: "right", next }                  next: the action made;

@@ -1,15 +1,7 @@
 // The routine's source as the page shows it, with the file's line numbers,
 // and the lines of a step marked: the one way of both for the step view and
 // "Posortuj sam", each with a panel of its own.
-
-function element(tag, className, text) {
-    const made = document.createElement(tag);
-    made.className = className;
-    if (text !== undefined) {
-        made.textContent = text;
-    }
-    return made;
-}
+import { element } from "./bilingual.js";
 
 // Fills codeElement with the routine's text (map, from routine.json), each
 // line's continuation hanging under its own start; returns a line's number

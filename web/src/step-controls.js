@@ -11,6 +11,7 @@
 // Playing steps on at the chosen speed, read afresh at each step, and stops
 // at the last step and at a question; the live region of the step's
 // sentence stays silent meanwhile and says the step where it stops.
+import { bilingual } from "./bilingual.js";
 import { keepsOwnKeys, modified } from "./page-keys.js";
 import { describeSlider } from "./sentences.js";
 
@@ -44,7 +45,7 @@ export function createStepControls(view) {
         clearTimeout(timer);
         timer = null;
         const wasSilent = stepText.getAttribute("aria-live") === "off";
-        playButton.replaceChildren(on ? "Pauza " : "Odtwórz ", Object.assign(document.createElement("span"), { lang: "en", textContent: on ? "/ Pause" : "/ Play" }));
+        bilingual(playButton, on ? "Pauza" : "Odtwórz", on ? "/ Pause" : "/ Play");
         stepText.setAttribute("aria-live", on ? "off" : "polite");
         if (on) {
             timer = setTimeout(tick, Number(speed.value));

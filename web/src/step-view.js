@@ -3,23 +3,12 @@
 // marks, the routine's variables, the sorted part, the step's sentence with
 // its number and lines, the counts so far, and the source lines marked. It
 // keeps nothing of the walk: the view hands it the step and the memory.
-import { bilingual, english } from "./bilingual.js";
+import { bilingual, element, english } from "./bilingual.js";
 import { describeCounts, describeLines, describeSorted, describeStep, noSteps, shown } from "./sentences.js";
 import { markLines, scrollToMarked } from "./source-view.js";
 import { sortedPositions } from "./walkthrough.js";
 
 const byId = (id) => document.getElementById(id);
-
-function element(tag, className, text) {
-    const made = document.createElement(tag);
-    if (className) {
-        made.className = className;
-    }
-    if (text !== undefined) {
-        made.textContent = text;
-    }
-    return made;
-}
 
 // The cells of an array of count elements, and a slot before position 0
 // where pozycjaSkanowania stands when it is -1.

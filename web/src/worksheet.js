@@ -4,40 +4,17 @@
 // counts), then the answers (the same table filled in, the counts) and, in
 // page.css's print rules, the figure of how the work grows after them.
 // Nothing else of the page prints.
-import { bilingual } from "./bilingual.js";
+import { bilingual, element } from "./bilingual.js";
 import { passCells } from "./pass-table.js";
 import { counted, shown } from "./sentences.js";
 
 const byId = (id) => document.getElementById(id);
 
-function element(tag, className) {
-    const made = document.createElement(tag);
-    if (className) {
-        made.className = className;
-    }
-    return made;
-}
-
-const headers = [
-    ["Przebieg", "Pass"],
-    ["Klucz", "Key"],
-    ["Przesunięte o jedną pozycję w prawo", "Moved one position to the right"],
-    ["Tablica po przebiegu", "Array after the pass"],
-];
-
-// A table of the passes: filled in, or with empty cells after each pass's
-// number.
+// A table of the passes, under the page's pass table's headers: filled in,
+// or with empty cells after each pass's number.
 function table(walk, filled) {
     const made = element("table", "worksheet-table");
-    const head = element("thead");
-    const row = element("tr");
-    for (const [polish, english] of headers) {
-        const header = element("th");
-        header.scope = "col";
-        bilingual(header, polish, `/ ${english}`);
-        row.append(header);
-    }
-    head.append(row);
+    const head = byId("passes").tHead.cloneNode(true);
     const body = element("tbody");
     for (const pass of walk.passes) {
         const line = element("tr");
